@@ -1,0 +1,7 @@
+target_sources(quorlith_core PRIVATE
+  platform/clock.cpp
+  platform/home.cpp
+  platform/message.cpp
+  platform/numbers.cpp
+  platform/variant_time.cpp
+)

@@ -1,0 +1,1 @@
+# Sources of res/ for quorlith_core (no widgets) and quorlith_ui.

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <clocale>
+
+#include "platform/numbers.h"
+
+namespace quorlith {
+namespace {
+
+struct DoubleCase {
+  const char* text;
+  bool found;
+  double value;
+};
+
+class LeadingDoubleTest : public testing::TestWithParam<DoubleCase> {};
+
+TEST_P(LeadingDoubleTest, ReadsThePrefixAsStrtodWould) {
+  const DoubleCase& c = GetParam();
+  const auto v = LeadingDouble(QString::fromUtf8(c.text));
+  ASSERT_EQ(v.has_value(), c.found) << c.text;
+  if (c.found) EXPECT_EQ(*v, c.value) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LeadingDoubleTest,
+    testing::Values(DoubleCase{"47.61", true, 47.61}, DoubleCase{"  -330", true, -330.0},
+                    DoubleCase{"+5.5abc", true, 5.5}, DoubleCase{".5", true, 0.5},
+                    DoubleCase{"5.", true, 5.0}, DoubleCase{"1e3", true, 1000.0},
+                    DoubleCase{"1e", true, 1.0}, DoubleCase{"1e+", true, 1.0},
+                    DoubleCase{"2,5", true, 2.0}, DoubleCase{"", false, 0},
+                    DoubleCase{"-", false, 0}, DoubleCase{".", false, 0},
+                    DoubleCase{"abc", false, 0}, DoubleCase{"inf", false, 0},
+                    DoubleCase{"nan", false, 0}, DoubleCase{"0x1A", true, 0.0},
+                    DoubleCase{"\t\n 12", true, 12.0}));
+
+TEST(LeadingLongTest, StopsAtTheFractionAndSkipsBlanks) {
+  EXPECT_EQ(LeadingLong(u" -12233,4761"), -12233);
+  EXPECT_EQ(LeadingLong(u"19.5"), 19);
+  EXPECT_EQ(LeadingLong(u"+7"), 7);
+  EXPECT_FALSE(LeadingLong(u"x1").has_value());
+  EXPECT_FALSE(LeadingLong(u"").has_value());
+  EXPECT_EQ(TextToLong(u""), 0);
+  EXPECT_EQ(LeadingLong(u"99999999999999999999"), LONG_MAX);
+}
+
+TEST(LeadingFloatTest, IsSinglePrecision) {
+  EXPECT_EQ(LeadingFloat(u"19.5"), 19.5f);
+  EXPECT_EQ(*LeadingFloat(u"0.1"), 0.1f);
+  EXPECT_NE(double(*LeadingFloat(u"0.1")), 0.1);
+}
+
+TEST(NumbersUnderLocaleTest, CommaDecimalLocaleChangesNothing) {
+  const char* set = std::setlocale(LC_ALL, "de_DE.UTF-8");
+  if (!set) set = std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");
+  EXPECT_EQ(LeadingDouble(u"47.61"), 47.61);
+  EXPECT_EQ(LeadingDouble(u"2,5"), 2.0);
+  EXPECT_EQ(LeadingFloat(u"6.25"), 6.25f);
+  EXPECT_EQ(QString::asprintf("%.2f", 122.33), u"122.33");
+  std::setlocale(LC_ALL, "C");
+}
+
+}  // namespace
+}  // namespace quorlith
