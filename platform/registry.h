@@ -1,0 +1,111 @@
+#pragma once
+// The stand-in for the handheld's registry: a tree of keys in one SQLite file.
+// Key and value names compare without regard to case across Unicode; subkeys
+// enumerate in creation order; values are strings or 32-bit numbers. Paths are
+// relative to the hive's root, with parts separated by a single backslash; a
+// trailing backslash is ignored. Every write is durable when the call returns
+// (or, inside a Transaction, when it commits).
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <QList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace quorlith {
+
+struct RegistryValue {
+  enum class Type { String, Number };
+  Type type = Type::String;
+  QString text;         // for Type::String
+  uint32_t number = 0;  // for Type::Number
+};
+
+class Registry {
+ public:
+  using KeyId = int64_t;  // 0 is the root
+  enum class Disposition { Failed, Created, Opened };
+
+  // Opens the store file, creating it (and its folder) if needed. On failure returns
+  // nullptr and says why in *error; an existing file is never changed or removed then.
+  static std::unique_ptr<Registry> Open(const QString& file, QString* error);
+  ~Registry();
+  Registry(const Registry&) = delete;
+  Registry& operator=(const Registry&) = delete;
+
+  // Creates the key and every missing key on its path; *disposition says which.
+  std::optional<KeyId> CreateKey(QStringView path, Disposition* disposition = nullptr);
+  std::optional<KeyId> OpenKey(QStringView path);
+
+  bool SetString(KeyId key, QStringView name, QStringView text);
+  bool SetNumber(KeyId key, QStringView name, uint32_t number);
+  std::optional<RegistryValue> QueryValue(KeyId key, QStringView name);
+  // Name of the index-th subkey in creation order, std::nullopt past the last.
+  std::optional<QString> EnumKey(KeyId key, int index);
+  QStringList SubKeyNames(KeyId key);
+  QList<std::pair<QString, RegistryValue>> Values(KeyId key);
+  // Removes the key with its whole subtree; false if it could not be removed.
+  bool DeleteKey(QStringView path);
+
+  // SQLite's integrity check; true when the file is sound.
+  bool CheckIntegrity(QString* detail = nullptr);
+
+  // Groups writes so that they land together or not at all. Nested transactions
+  // join the outermost one. Rolls back in the destructor unless committed.
+  class Transaction {
+   public:
+    explicit Transaction(Registry& registry);
+    ~Transaction();
+    bool Commit();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+   private:
+    Registry& registry_;
+    bool active_ = false;
+  };
+
+  // Tests: a value write for which the hook answers true fails as a full disk would.
+  using WriteFault = std::function<bool(KeyId key, QStringView valueName)>;
+  void SetWriteFault(WriteFault fault) { writeFault_ = std::move(fault); }
+
+  // The last SQLite error, for the one place that tells the user.
+  QString LastError() const { return lastError_; }
+
+ private:
+  explicit Registry(sqlite3* db);
+  struct Statements;
+  bool Exec(const char* sql);
+  bool Begin();
+  bool CommitOutermost();
+  void RollbackOutermost();
+  std::optional<KeyId> ChildKey(KeyId parent, const QString& folded);
+  std::optional<KeyId> Resolve(QStringView path, bool create, Disposition* disposition);
+  bool Fail(const char* what);
+
+  sqlite3* db_;
+  std::unique_ptr<Statements> st_;
+  int transactionDepth_ = 0;
+  bool transactionFailed_ = false;
+  WriteFault writeFault_;
+  QString lastError_;
+  // Continues an enumeration by index without rescanning; cleared by every write.
+  struct EnumCursor {
+    KeyId parent = -1;
+    int index = -1;
+    KeyId lastId = 0;
+  } cursor_;
+};
+
+// The store that SettingsStore works on; not owned. nullptr makes every store
+// operation fail as the registry would when its key cannot be opened.
+Registry* ActiveRegistry();
+void SetActiveRegistry(Registry* registry);
+
+}  // namespace quorlith

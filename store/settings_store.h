@@ -1,0 +1,31 @@
+#pragma once
+// The seven store operations. Each takes a key path relative to StoreRoot, opens the
+// key (creating it for the writes), does one thing and releases it again; nothing is
+// cached between calls. Reads leave the caller's preset in place when the key or the
+// value is missing. Strings read back are cut to 1023 UTF-16 units, as the handheld's
+// 1024-unit buffers hold.
+
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+
+namespace quorlith {
+
+inline constexpr char16_t kStoreRoot[] = u"Software\\Orvane\\Travel\\";
+QString StoreRoot();
+
+inline constexpr int kTextBufferUnits = 1024;  // every string buffer; 1023 characters
+
+// 0 on failure, 1 if this call created the key, 2 if it existed already.
+int WriteString(QStringView key, QStringView valueName, QStringView text);
+// 0 if the key was newly created, 1 if it existed already, 2 on failure.
+int CreateKey(QStringView key);
+void DeleteKey(QStringView key);
+void WriteNumber(QStringView key, QStringView valueName, uint32_t number);
+void ReadString(QStringView key, QStringView valueName, QString& buffer);
+void ReadNumber(QStringView key, QStringView valueName, uint32_t& number);
+// For callers that keep small signed quantities in the 32-bit word.
+void ReadNumber(QStringView key, QStringView valueName, int& number);
+void EnumKey(QStringView key, int index, QString& nameBuffer);
+
+}  // namespace quorlith
