@@ -1,0 +1,47 @@
+#pragma once
+// Queries over the city and zone families. The Qt-free part lists entries and reads
+// cities; filling a control with them is a thin step of the user interface.
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <array>
+
+class QObject;
+
+namespace quorlith {
+
+// "Kolkata [Calcutta]" becomes "Kolkata (Calcutta)"; every other name is unchanged.
+QString CityKeyName(QStringView shownName);
+// The text every list shows for a city: "Paris (France)", or the fixed text
+// "Kolkata [Calcutta] (India)" for the key "Kolkata (Calcutta)".
+QString CityDisplayName(QStringView keyName, QStringView country);
+void SplitCityDisplayName(QStringView displayName, QString& cityOut, QString& countryOut);
+// "+5.5 India Standard Time", "-8.0 Pacific Standard Time"; a zero offset shows "0.0".
+QString FormatZoneText(double offset, QStringView zoneName);
+
+// Rows of the zone combo of Add New Location: row r shows the zone numbered entry r.
+using ZoneRows = std::array<int, 100>;
+ZoneRows& ZoneRowTable();
+
+// The display names of every city, in the store's enumeration order (what
+// FillCityCombo and FillCityListBox add to their control).
+QStringList ListCityDisplayNames();
+// The zone texts of the zone combo; fills ZoneRowTable as it goes.
+QStringList ListZoneEntries(ZoneRows& rows);
+
+// Longitude and latitude in hundredths of a degree (east and north positive); returns the
+// zone's current offset in hours east of UTC, also stored in offsetOut.
+double GetCityLocation(QStringView cityKeyName, int& longitudeOut, int& latitudeOut,
+                       double& offsetOut);
+void GetCityDetails(QStringView cityKeyName, int& longitudeOut, int& latitudeOut,
+                    QString& zoneTextOut, QString& airportOut, QString& countryOut);
+
+// 1 if the city exists already (nothing written, message shown), 0 when stored, 2 if its
+// key could not be created.
+int AddCity(QStringView cityName, QStringView country, QStringView airportCode,
+            QStringView countryCode, QStringView areaCode, QStringView longitudeText,
+            QStringView latitudeText, int zoneNumber, QObject* ownerWindow);
+void DeleteCity(QObject* ownerWindow, QStringView cityKeyName);
+
+}  // namespace quorlith
