@@ -5,3 +5,4 @@ target_sources(quorlith_core PRIVATE
   platform/numbers.cpp
   platform/variant_time.cpp
 )
+target_sources(quorlith_core PRIVATE platform/registry.cpp)
