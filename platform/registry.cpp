@@ -256,20 +256,32 @@ std::optional<Registry::KeyId> Registry::Resolve(QStringView path, bool create,
   for (QStringView part : parts)
     if (part.isEmpty()) return std::nullopt;
 
+  auto walk = [&](KeyId& id) {
+    qsizetype i = 0;
+    for (id = 0; i < parts.size(); ++i) {
+      const std::optional<KeyId> child = ChildKey(id, Fold(parts[i]));
+      if (!child) break;
+      id = *child;
+    }
+    return i;
+  };
   KeyId id = 0;
-  qsizetype i = 0;
-  for (; i < parts.size(); ++i) {
-    const std::optional<KeyId> child = ChildKey(id, Fold(parts[i]));
-    if (!child) break;
-    id = *child;
-  }
+  qsizetype i = walk(id);
   if (i == parts.size()) {
     if (disposition) *disposition = Disposition::Opened;
     return id;
   }
   if (!create) return std::nullopt;
 
+  // Look again under the write lock: another instance may have made the key meanwhile.
   Transaction t(*this);
+  if (!t.IsActive()) return std::nullopt;
+  i = walk(id);
+  if (i == parts.size()) {
+    if (!t.Commit()) return std::nullopt;
+    if (disposition) *disposition = Disposition::Opened;
+    return id;
+  }
   for (; i < parts.size(); ++i) {
     StatementUse st(st_->insertKey);
     sqlite3_bind_int64(*st, 1, id);
@@ -393,6 +405,7 @@ bool Registry::DeleteKey(QStringView path) {
   const std::optional<KeyId> key = OpenKey(path);
   if (!key) return false;
   Transaction t(*this);
+  if (!t.IsActive()) return false;
   for (sqlite3_stmt* del : {st_->deleteValues, st_->deleteKeys}) {
     StatementUse st(del);
     sqlite3_bind_int64(*st, 1, *key);

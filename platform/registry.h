@@ -63,6 +63,8 @@ class Registry {
     explicit Transaction(Registry& registry);
     ~Transaction();
     bool Commit();
+    // False when the write lock could not be had; nothing may be written then.
+    bool IsActive() const { return active_; }
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
