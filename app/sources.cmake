@@ -1,1 +1,3 @@
-# Sources of app/ for quorlith_core (no widgets) and quorlith_ui.
+target_sources(quorlith_core PRIVATE
+  app/bootstrap.cpp
+)
