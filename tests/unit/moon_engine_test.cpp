@@ -54,6 +54,20 @@ TEST(CalendarFromJulianDayTest, InvertsAcrossTheReform) {
   }
 }
 
+// Reference values from a separate transcription of the formulas in Python, in the
+// same double arithmetic; four ulps catch a rounded pi or angles reduced before a sine.
+TEST(TrueNewMoonTest, MatchesAnIndependentTranscription) {
+  EXPECT_DOUBLE_EQ(TrueNewMoon(1236.0), 2451520.439625257);
+  EXPECT_DOUBLE_EQ(TrueNewMoon(-5000.0), 2267367.2437607963);
+}
+
+TEST(MoonStateTest, MatchesAnIndependentTranscription) {
+  const MoonState s = ComputeMoonState(2451911.0);  // 1 January 2001, 12:00
+  EXPECT_DOUBLE_EQ(s.illuminated, 0.36091778811712305);
+  EXPECT_DOUBLE_EQ(s.ageDays, 6.057816182539215);
+  EXPECT_DOUBLE_EQ(s.distanceKm, 397160.1400621338);
+}
+
 TEST(NormalizeDegreesTest, ReducesToZeroUpToThreeSixty) {
   EXPECT_EQ(NormalizeDegrees(0.0), 0.0);
   EXPECT_EQ(NormalizeDegrees(360.0), 0.0);
