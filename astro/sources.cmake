@@ -1,1 +1,5 @@
 # Sources of astro/ for quorlith_core (no widgets) and quorlith_ui.
+target_sources(quorlith_core PRIVATE
+  astro/moon_engine.cpp
+  astro/moon_format.cpp
+)

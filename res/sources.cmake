@@ -1,1 +1,2 @@
 # Sources of res/ for quorlith_core (no widgets) and quorlith_ui.
+target_sources(quorlith_ui PRIVATE res/moon.qrc)
