@@ -2,4 +2,6 @@
 target_sources(quorlith_core PRIVATE
   astro/moon_engine.cpp
   astro/moon_format.cpp
+  astro/sun_engine.cpp
+  astro/time_info_format.cpp
 )
