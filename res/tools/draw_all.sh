@@ -9,3 +9,5 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 node land_rings.js > "$work/land.json"
 python3 draw_map.py "$work/land.json" "$res/bitmaps/bitmap_177.png"
+python3 draw_toolbar.py "$res/bitmaps/bitmap_128.png"
+python3 draw_swatches.py "$res/icons"
