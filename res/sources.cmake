@@ -1,2 +1,6 @@
-# Sources of res/ for quorlith_core (no widgets) and quorlith_ui.
-target_sources(quorlith_ui PRIVATE res/moon.qrc)
+# Sources of res/ for quorlith_ui.
+target_sources(quorlith_ui PRIVATE
+  res/image_resources.cpp
+  res/images.qrc
+  res/moon.qrc
+)
