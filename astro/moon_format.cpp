@@ -1,11 +1,13 @@
 #include "astro/moon_format.h"
 
+#include "platform/numbers.h"
+
 #include <QLatin1StringView>
 
 namespace quorlith {
 
 QString FormatMoonAge(int days, int hours, int minutes) {
-  return QString::asprintf("%d Days %d Hr %d Mn", days, hours, minutes);
+  return CFormat("%d Days %d Hr %d Mn", days, hours, minutes);
 }
 
 QString FormatMoonPhase(const MoonReport& report) {
@@ -13,15 +15,15 @@ QString FormatMoonPhase(const MoonReport& report) {
 }
 
 QString FormatIlluminatedPercent(double fraction) {
-  return QString::asprintf("%.2f %%", fraction * 100);
+  return CFormat("%.2f %%", fraction * 100);
 }
 
 QString FormatLunation(int lunation) {
-  return QString::asprintf("%d", lunation);
+  return CFormat("%d", lunation);
 }
 
 QString FormatMoonDistance(double km) {
-  return QString::asprintf("%.2f Km", km);
+  return CFormat("%.2f Km", km);
 }
 
 std::array<QString, 5> FormatMoonValues(const MoonReport& report) {

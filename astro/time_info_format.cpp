@@ -1,5 +1,7 @@
 #include "astro/time_info_format.h"
 
+#include "platform/numbers.h"
+
 namespace quorlith {
 
 const char* const MonthNames[12] = {"January",   "February", "March",    "April",
@@ -8,18 +10,18 @@ const char* const MonthNames[12] = {"January",   "February", "March",    "April"
 
 QString FormatEventDate(const SystemTime& date) {
   const int month = date.wMonth;
-  if (month < 1 || month > 12) return QString::asprintf("%d %d %d", date.wDay, month, date.wYear);
-  return QString::asprintf("%d %s %d", date.wDay, MonthNames[month - 1], date.wYear);
+  if (month < 1 || month > 12) return CFormat("%d %d %d", date.wDay, month, date.wYear);
+  return CFormat("%d %s %d", date.wDay, MonthNames[month - 1], date.wYear);
 }
 
 QString FormatEventTime(int hour, int minute, int pm) {
   const char* half = pm ? "PM" : "AM";
-  if (minute < 10) return QString::asprintf("%d:0%d %s", hour, minute, half);
-  return QString::asprintf("%d:%d %s", hour, minute, half);
+  if (minute < 10) return CFormat("%d:0%d %s", hour, minute, half);
+  return CFormat("%d:%d %s", hour, minute, half);
 }
 
 QString FormatDayLength(int hours, int minutes) {
-  return QString::asprintf("%d Hours and %d minutes", hours, minutes);
+  return CFormat("%d Hours and %d minutes", hours, minutes);
 }
 
 QString SunEventStateText(SunEventState state) {
@@ -42,7 +44,7 @@ QString DayOffsetMark(int dayOffset) {
   if (dayOffset == 0) return QString();
   if (dayOffset == 1) return QStringLiteral(" (next day)");
   if (dayOffset == -1) return QStringLiteral(" (previous day)");
-  return QString::asprintf(" (%+d days)", dayOffset);
+  return CFormat(" (%+d days)", dayOffset);
 }
 
 QString FormatSunEvent(SunEventState state, int hour, int minute, int pm, int dayOffset) {

@@ -23,7 +23,7 @@ std::optional<QString> Answer(const QStringList& words) {
     if (!jd) return std::nullopt;
     const double value =
         words[0] == u"age" ? ComputeMoonState(*jd).ageDays : FindLunationStart(*jd);
-    return QString::asprintf("%.17g", value);
+    return CFormat("%.17g", value);
   }
   if (words.size() == 7 && words[0] == u"report") {
     int f[6];
@@ -33,7 +33,7 @@ std::optional<QString> Answer(const QStringList& words) {
       f[i] = static_cast<int>(*v);
     }
     const MoonReport r = BuildMoonReport(f[0], f[1], f[2], f[3], f[4], f[5]);
-    return QString::asprintf("%d %d %d %d %d", r.ageDays, r.ageHours, r.ageMinutes, r.phaseIndex,
+    return CFormat("%d %d %d %d %d", r.ageDays, r.ageHours, r.ageMinutes, r.phaseIndex,
                              r.lunation);
   }
   return std::nullopt;

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 
 namespace quorlith {
@@ -82,6 +84,30 @@ std::optional<long> LeadingLong(QStringView text) {
   if (number.isEmpty()) return std::nullopt;
   errno = 0;
   return strtol_l(number.constData(), nullptr, 10, CLocale());
+}
+
+QString CFormat(const char* format, ...) {
+  const locale_t previous = uselocale(CLocale());
+  char small[256];
+  va_list args;
+  va_start(args, format);
+  va_list again;
+  va_copy(again, args);
+  const int length = std::vsnprintf(small, sizeof small, format, args);
+  va_end(args);
+  QString result;
+  if (length < 0) {
+    result = QString();
+  } else if (size_t(length) < sizeof small) {
+    result = QString::fromUtf8(small, length);
+  } else {
+    QByteArray large(length + 1, Qt::Uninitialized);
+    std::vsnprintf(large.data(), size_t(length) + 1, format, again);
+    result = QString::fromUtf8(large.constData(), length);
+  }
+  va_end(again);
+  uselocale(previous);
+  return result;
 }
 
 }  // namespace quorlith

@@ -4,6 +4,7 @@
 // skipped, optional sign, digits, optional fraction and exponent; parsing stops at
 // the first character that cannot continue the number. No hex, "inf" or "nan".
 
+#include <QString>
 #include <QStringView>
 #include <optional>
 
@@ -22,5 +23,10 @@ inline double TextToDouble(QStringView text) {
 inline long TextToLong(QStringView text) {
   return LeadingLong(text).value_or(0);
 }
+
+// printf-style formatting in the "C" locale, whatever locale the user runs: the same
+// digits and the same rounding of halves as the C library's printf ("%.1f" of 0.25 is
+// "0.2"), which QString::asprintf does not give.
+QString CFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 }  // namespace quorlith

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <clocale>
+#include <string>
 
 #include "platform/numbers.h"
 
@@ -58,7 +59,11 @@ TEST(NumbersUnderLocaleTest, CommaDecimalLocaleChangesNothing) {
   EXPECT_EQ(LeadingDouble(u"47.61"), 47.61);
   EXPECT_EQ(LeadingDouble(u"2,5"), 2.0);
   EXPECT_EQ(LeadingFloat(u"6.25"), 6.25f);
-  EXPECT_EQ(QString::asprintf("%.2f", 122.33), u"122.33");
+  EXPECT_EQ(CFormat("%.2f West", 122.33), u"122.33 West");
+  EXPECT_EQ(CFormat("%.1f", 0.25), u"0.2") << "halves round as printf rounds them";
+  EXPECT_EQ(CFormat("%.1f %s", 5.75, "Nepal"), u"5.8 Nepal");
+  EXPECT_EQ(CFormat("%d:0%d %s", 7, 5, "AM"), u"7:05 AM");
+  EXPECT_EQ(CFormat("%s", std::string(600, 'x').c_str()).size(), 600);
   std::setlocale(LC_ALL, "C");
 }
 
