@@ -211,6 +211,7 @@ bool Registry::Begin() {
   // of failing half-way through.
   if (!Exec("BEGIN IMMEDIATE")) return false;
   transactionDepth_ = 1;
+  snapshotChecked_ = false;
   return true;
 }
 
@@ -218,13 +219,13 @@ bool Registry::CommitOutermost() {
   if (--transactionDepth_ > 0) return true;
   if (Exec("COMMIT")) return true;
   Exec("ROLLBACK");
-  cursor_ = {};
+  ForgetResolved();
   return false;
 }
 
 void Registry::RollbackOutermost() {
   if (--transactionDepth_ > 0) return;
-  cursor_ = {};
+  ForgetResolved();
   Exec("ROLLBACK");
 }
 
@@ -246,7 +247,10 @@ Registry::ReadScope::ReadScope(Registry& registry) : registry_(registry) {
   if (registry_.transactionDepth_ > 0) return;
   began_ = sqlite3_step(registry_.st_->beginRead) == SQLITE_DONE;
   sqlite3_reset(registry_.st_->beginRead);
-  if (began_) ++registry_.transactionDepth_;
+  if (began_) {
+    ++registry_.transactionDepth_;
+    registry_.snapshotChecked_ = false;
+  }
 }
 
 Registry::ReadScope::~ReadScope() {
@@ -266,6 +270,25 @@ std::optional<Registry::KeyId> Registry::ChildKey(KeyId parent, const QString& f
   return std::nullopt;
 }
 
+void Registry::SyncWithOtherInstances() {
+  // Inside a transaction the snapshot cannot move after its first look.
+  if (transactionDepth_ > 0 && snapshotChecked_) return;
+  snapshotChecked_ = transactionDepth_ > 0;
+  int version = 0;
+  {
+    StatementUse st(st_->dataVersion);
+    if (sqlite3_step(*st) == SQLITE_ROW) version = sqlite3_column_int(*st, 0);
+  }
+  if (version == knownVersion_) return;
+  knownVersion_ = version;
+  ForgetResolved();
+}
+
+void Registry::ForgetResolved() {
+  resolved_.clear();
+  cursor_ = {};
+}
+
 std::optional<Registry::KeyId> Registry::Resolve(QStringView path, bool create,
                                                  Disposition* disposition) {
   if (disposition) *disposition = Disposition::Failed;
@@ -274,12 +297,30 @@ std::optional<Registry::KeyId> Registry::Resolve(QStringView path, bool create,
   for (QStringView part : parts)
     if (part.isEmpty()) return std::nullopt;
 
+  SyncWithOtherInstances();
+  // prefixes[i] names the key of parts[0..i], folded, as the resolved-key table has it.
+  QStringList prefixes;
+  prefixes.reserve(parts.size());
+  for (QStringView part : parts)
+    prefixes.push_back(prefixes.isEmpty() ? Fold(part) : prefixes.last() + u'\\' + Fold(part));
+
   auto walk = [&](KeyId& id) {
-    qsizetype i = 0;
-    for (id = 0; i < parts.size(); ++i) {
-      const std::optional<KeyId> child = ChildKey(id, Fold(parts[i]));
+    qsizetype i = parts.size();
+    id = 0;
+    while (i > 0) {
+      const auto known = resolved_.constFind(prefixes[i - 1]);
+      if (known != resolved_.cend()) {
+        id = *known;
+        break;
+      }
+      --i;
+    }
+    for (; i < parts.size(); ++i) {
+      const std::optional<KeyId> child =
+          ChildKey(id, prefixes[i].mid(i ? prefixes[i - 1].size() + 1 : 0));
       if (!child) break;
       id = *child;
+      Remember(prefixes[i], id);
     }
     return i;
   };
@@ -294,6 +335,7 @@ std::optional<Registry::KeyId> Registry::Resolve(QStringView path, bool create,
   // Look again under the write lock: another instance may have made the key meanwhile.
   Transaction t(*this);
   if (!t.IsActive()) return std::nullopt;
+  SyncWithOtherInstances();
   i = walk(id);
   if (i == parts.size()) {
     if (!t.Commit()) return std::nullopt;
@@ -310,11 +352,17 @@ std::optional<Registry::KeyId> Registry::Resolve(QStringView path, bool create,
       return std::nullopt;
     }
     id = sqlite3_last_insert_rowid(db_);
+    Remember(prefixes[i], id);
   }
   if (!t.Commit()) return std::nullopt;
   cursor_ = {};
   if (disposition) *disposition = Disposition::Created;
   return id;
+}
+
+void Registry::Remember(const QString& foldedPath, KeyId id) {
+  if (resolved_.size() >= kMaxResolvedKeys) resolved_.clear();
+  resolved_.insert(foldedPath, id);
 }
 
 std::optional<Registry::KeyId> Registry::CreateKey(QStringView path, Disposition* disposition) {
@@ -369,14 +417,9 @@ std::optional<RegistryValue> Registry::QueryValue(KeyId key, QStringView name) {
 
 std::optional<QString> Registry::EnumKey(KeyId key, int index) {
   if (index < 0) return std::nullopt;
-  // Another connection's commit moves the data version; only then is a cursor stale.
-  int version = 0;
-  {
-    StatementUse st(st_->dataVersion);
-    if (sqlite3_step(*st) == SQLITE_ROW) version = sqlite3_column_int(*st, 0);
-  }
-  const bool continues =
-      cursor_.parent == key && cursor_.index + 1 == index && cursor_.version == version;
+  // The cursor is dropped whenever another instance commits (see Resolve), so it is
+  // only continued over a tree that has not changed.
+  const bool continues = cursor_.parent == key && cursor_.index + 1 == index;
   StatementUse st(continues ? st_->enumAfter : st_->enumAt);
   sqlite3_bind_int64(*st, 1, key);
   if (continues)
@@ -389,7 +432,7 @@ std::optional<QString> Registry::EnumKey(KeyId key, int index) {
     cursor_ = {};
     return std::nullopt;
   }
-  cursor_ = {key, index, sqlite3_column_int64(*st, 0), version};
+  cursor_ = {key, index, sqlite3_column_int64(*st, 0)};
   return ColumnText(*st, 1);
 }
 
@@ -429,7 +472,7 @@ bool Registry::DeleteKey(QStringView path) {
     sqlite3_bind_int64(*st, 1, *key);
     if (sqlite3_step(*st) != SQLITE_DONE) return Fail("deleting a key");
   }
-  cursor_ = {};
+  ForgetResolved();
   return t.Commit();
 }
 

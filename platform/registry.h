@@ -6,6 +6,7 @@
 // trailing backslash is ignored. Every write is durable when the call returns
 // (or, inside a Transaction, when it commits).
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -106,6 +107,10 @@ class Registry {
   void RollbackOutermost();
   std::optional<KeyId> ChildKey(KeyId parent, const QString& folded);
   std::optional<KeyId> Resolve(QStringView path, bool create, Disposition* disposition);
+  // Drops what is remembered of the tree when another instance has committed.
+  void SyncWithOtherInstances();
+  void ForgetResolved();
+  void Remember(const QString& foldedPath, KeyId id);
   bool Fail(const char* what);
 
   sqlite3* db_;
@@ -113,12 +118,18 @@ class Registry {
   int transactionDepth_ = 0;
   WriteFault writeFault_;
   QString lastError_;
+  // Resolving a key walks its path one part at a time; the ids of keys already walked
+  // are remembered until a deletion, a rollback or another instance's commit. Values are
+  // never remembered.
+  static constexpr qsizetype kMaxResolvedKeys = 4096;
+  QHash<QString, KeyId> resolved_;
+  int knownVersion_ = -1;
+  bool snapshotChecked_ = false;
   // Continues an enumeration by index without rescanning; cleared by every write.
   struct EnumCursor {
     KeyId parent = -1;
     int index = -1;
     KeyId lastId = 0;
-    int version = 0;
   } cursor_;
 };
 
