@@ -5,6 +5,7 @@ target_sources(quorlith_core PRIVATE
   platform/numbers.cpp
   platform/variant_time.cpp
 )
+target_sources(quorlith_core PRIVATE platform/registry.cpp)
 target_sources(quorlith_ui PRIVATE
   platform/sorted_rows.cpp
 )

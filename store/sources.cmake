@@ -1,6 +1,7 @@
 # Sources of store/ for quorlith_core (no widgets) and quorlith_ui.
 target_sources(quorlith_core PRIVATE
   store/city_queries.cpp
+  store/settings_store.cpp
   store/zone_clock.cpp
 )
 target_sources(quorlith_ui PRIVATE
