@@ -1,6 +1,7 @@
 #include "store/city_queries.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cstdint>
 
@@ -50,6 +51,16 @@ double StandardOffset(QStringView zoneKey) {
   return TextToDouble(biasText) * kHoursPerMinute * -1.0;
 }
 
+// printf's "%.1f" without the C library's locale: exact halves round to even, as
+// printf does (QString::asprintf rounds 0.25 up to "0.3").
+QString FormatOneDecimal(double value) {
+  char digits[400];
+  const auto [end, ec] =
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 1);
+  if (ec != std::errc()) return QString();
+  return QString::fromLatin1(digits, end - digits);
+}
+
 // Asks without creating: CreateKey would answer too, but leave the key behind.
 bool KeyExists(QStringView key) {
   Registry* registry = ActiveRegistry();
@@ -84,7 +95,7 @@ void SplitCityDisplayName(QStringView displayName, QString& cityOut, QString& co
 
 QString FormatZoneText(double offset, QStringView zoneName) {
   // A zero bias computes -0.0, which must not show as "-0.0".
-  const QString number = offset == 0.0 ? u"0.0"_s : QString::asprintf("%.1f", offset);
+  const QString number = offset == 0.0 ? u"0.0"_s : FormatOneDecimal(offset);
   return (offset > 0.0 ? u"+"_s : QString()).append(number).append(u' ').append(zoneName);
 }
 

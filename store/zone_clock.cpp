@@ -71,7 +71,8 @@ bool IsDaylightTime(const ZoneRule& standardBegins, const ZoneRule& daylightBegi
   const bool beforeS = CompareDates(month, day, sMonth, sDay) < 0;
   if (dMonth < sMonth) return afterD && beforeS;
   if (dMonth > sMonth) return afterD || beforeS;
-  return month == dMonth && (day > dDay || day < sDay);
+  // One month holds the whole daylight period, strictly between the two days.
+  return month == dMonth && day > dDay && day < sDay;
 }
 
 QString ZoneKey(int zoneNumber) {
