@@ -116,6 +116,12 @@ QStringList ListCityDisplayNames() {
     QString country;
     ReadString(CityKey(name), u"Country", country);
     names.append(CityDisplayName(name, country));
+    // No key has an empty name: the enumeration has ended, and every later index
+    // would read the same nothing again.
+    if (name.isEmpty()) {
+      while (uint32_t(names.size()) < count) names.append(names.last());
+      break;
+    }
   }
   return names;
 }
