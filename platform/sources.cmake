@@ -3,6 +3,9 @@ target_sources(quorlith_core PRIVATE
   platform/home.cpp
   platform/message.cpp
   platform/numbers.cpp
+  platform/registry.cpp
   platform/variant_time.cpp
 )
-target_sources(quorlith_core PRIVATE platform/registry.cpp)
+target_sources(quorlith_ui PRIVATE
+  platform/sorted_rows.cpp
+)

@@ -29,6 +29,10 @@ std::optional<Registry::KeyId> OpenForRead(QStringView key) {
 
 }  // namespace
 
+StoreSnapshot::StoreSnapshot() {
+  if (Registry* registry = ActiveRegistry()) scope_.emplace(*registry);
+}
+
 QString StoreRoot() {
   return QString::fromUtf16(kStoreRoot);
 }

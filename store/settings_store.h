@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <optional>
+
+#include "platform/registry.h"
 
 namespace quorlith {
 
@@ -27,5 +30,17 @@ void ReadNumber(QStringView key, QStringView valueName, uint32_t& number);
 // For callers that keep small signed quantities in the 32-bit word.
 void ReadNumber(QStringView key, QStringView valueName, int& number);
 void EnumKey(QStringView key, int index, QString& nameBuffer);
+
+// Reads made while it lives see one snapshot of the store and take the file's lock once,
+// which makes a long list of reads several times faster. No writes while it lives.
+class StoreSnapshot {
+ public:
+  StoreSnapshot();
+  StoreSnapshot(const StoreSnapshot&) = delete;
+  StoreSnapshot& operator=(const StoreSnapshot&) = delete;
+
+ private:
+  std::optional<Registry::ReadScope> scope_;
+};
 
 }  // namespace quorlith

@@ -3,7 +3,7 @@
 // current date. Offsets are hours east of UTC; a zone's "Bias" is minutes added to its
 // standard local time to give UTC.
 
-#include <QStringView>
+#include <QString>
 
 #include "platform/clock.h"
 
@@ -20,6 +20,22 @@ int FindTransitionDay(int month, int occurrence, int weekday);
 int GetZoneDstFlag(int zoneNumber);
 // The zone's offset from UTC in hours for today, daylight saving included.
 double GetZoneOffset(int zoneNumber);
+
+// The double nearest to 1/60: minutes times this gives hours.
+inline constexpr double kHoursPerMinute = 1.0 / 60.0;
+
+// One transition of a zone record: the occurrence-th weekday of month.
+struct ZoneRule {
+  int month = 0;
+  int occurrence = 0;
+  int weekday = 0;
+};
+
+// Whether a zone keeps daylight time on the local date (month, day), its transition
+// days taken in transitionYear. The transition days themselves are standard time. A
+// standard month of 0, or a rule that names no day, means no daylight time at all.
+bool IsDaylightTime(const ZoneRule& standardBegins, const ZoneRule& daylightBegins,
+                    int transitionYear, int month, int day);
 
 // "TimeZones\" followed by the zone number in decimal.
 QString ZoneKey(int zoneNumber);

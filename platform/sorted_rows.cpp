@@ -1,0 +1,56 @@
+#include "platform/sorted_rows.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QVariant>
+
+namespace quorlith {
+namespace {
+
+constexpr char kSortedProperty[] = "quorlithSorted";
+
+// First index whose text orders after text: binary search over the rows as shown.
+template <typename TextAt>
+int UpperBound(int rows, const QString& text, TextAt textAt) {
+  int low = 0;
+  int high = rows;
+  while (low < high) {
+    const int mid = low + (high - low) / 2;
+    if (QString::compare(textAt(mid), text, Qt::CaseInsensitive) <= 0) {
+      low = mid + 1;
+    } else {
+      high = mid;
+    }
+  }
+  return low;
+}
+
+}  // namespace
+
+void SetSortedStyle(QWidget* control, bool sorted) {
+  control->setProperty(kSortedProperty, sorted);
+}
+
+bool HasSortedStyle(const QWidget* control) {
+  return control->property(kSortedProperty).toBool();
+}
+
+int AddRow(QComboBox* combo, const QString& text) {
+  int index = combo->count();
+  if (HasSortedStyle(combo)) {
+    index = UpperBound(combo->count(), text, [combo](int i) { return combo->itemText(i); });
+  }
+  combo->insertItem(index, text);
+  return index;
+}
+
+int AddRow(QListWidget* list, const QString& text) {
+  int index = list->count();
+  if (HasSortedStyle(list)) {
+    index = UpperBound(list->count(), text, [list](int i) { return list->item(i)->text(); });
+  }
+  list->insertItem(index, text);
+  return index;
+}
+
+}  // namespace quorlith

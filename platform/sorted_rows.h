@@ -1,0 +1,23 @@
+#pragma once
+// The sorted style of list boxes and combo boxes. A sorted control keeps its rows in
+// case-insensitive ordinal order of their text as rows are added, never in a
+// locale's order, so every machine sorts alike; an unsorted one appends.
+
+#include <QString>
+
+class QComboBox;
+class QListWidget;
+class QWidget;
+
+namespace quorlith {
+
+// Set by the dialog that owns the control, before any row is added.
+void SetSortedStyle(QWidget* control, bool sorted);
+bool HasSortedStyle(const QWidget* control);
+
+// Adds a row as the control's style says; returns its index. Among equal texts the
+// new row goes last.
+int AddRow(QComboBox* combo, const QString& text);
+int AddRow(QListWidget* list, const QString& text);
+
+}  // namespace quorlith

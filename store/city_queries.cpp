@@ -1,0 +1,212 @@
+#include "store/city_queries.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "platform/message.h"
+#include "platform/numbers.h"
+#include "platform/registry.h"
+#include "store/settings_store.h"
+#include "store/zone_clock.h"
+
+namespace quorlith {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr QStringView kCities = u"Cities";
+constexpr QStringView kTimeZones = u"TimeZones";
+constexpr QStringView kCount = u"Count";
+constexpr QStringView kKolkataKey = u"Kolkata (Calcutta)";
+constexpr QStringView kKolkataShown = u"Kolkata [Calcutta]";
+constexpr QStringView kKolkataDisplay = u"Kolkata [Calcutta] (India)";
+
+// A corrupt "Count" (one lowered below zero wraps to four billion) must not ask for
+// billions of rows; no real store comes near this.
+constexpr uint32_t kMaxListedCities = 100000;
+
+QString CityKey(QStringView cityKeyName) {
+  return u"Cities\\"_s.append(cityKeyName);
+}
+
+// Coordinates are 32-bit on the handheld, whose long conversion saturates there.
+int TextToInt32(QStringView text) {
+  return int(std::clamp<long>(TextToLong(text), INT_MIN, INT_MAX));
+}
+
+void ReadCoordinates(const QString& key, int& longitudeOut, int& latitudeOut) {
+  QString longitude;
+  QString latitude;
+  ReadString(key, u"Longitude", longitude);
+  ReadString(key, u"Latitude", latitude);
+  longitudeOut = TextToInt32(longitude);
+  latitudeOut = TextToInt32(latitude);
+}
+
+double StandardOffset(QStringView zoneKey) {
+  QString biasText;
+  ReadString(zoneKey, u"Bias", biasText);
+  return TextToDouble(biasText) * kHoursPerMinute * -1.0;
+}
+
+// Asks without creating: CreateKey would answer too, but leave the key behind.
+bool KeyExists(QStringView key) {
+  Registry* registry = ActiveRegistry();
+  return registry && registry->OpenKey(StoreRoot().append(key)).has_value();
+}
+
+}  // namespace
+
+QString CityKeyName(QStringView shownName) {
+  if (shownName == kKolkataShown) return kKolkataKey.toString();
+  return shownName.toString();
+}
+
+QString CityDisplayName(QStringView keyName, QStringView country) {
+  if (keyName == kKolkataKey) return kKolkataDisplay.toString();
+  return keyName.toString().append(u" (").append(country).append(u')');
+}
+
+void SplitCityDisplayName(QStringView displayName, QString& cityOut, QString& countryOut) {
+  const qsizetype open = displayName.indexOf(u'(');
+  if (open < 0) {
+    cityOut = CityKeyName(displayName);
+    countryOut.clear();
+    return;
+  }
+  // The character before "(" is the blank that separates the country.
+  cityOut = CityKeyName(displayName.first(std::max<qsizetype>(open - 1, 0)));
+  const QStringView rest = displayName.sliced(open + 1);
+  const qsizetype close = rest.indexOf(u')');
+  countryOut = (close < 0 ? rest : rest.first(close)).toString();
+}
+
+QString FormatZoneText(double offset, QStringView zoneName) {
+  // A zero bias computes -0.0, which must not show as "-0.0".
+  const QString number = offset == 0.0 ? u"0.0"_s : CFormat("%.1f", offset);
+  return (offset > 0.0 ? u"+"_s : QString()).append(number).append(u' ').append(zoneName);
+}
+
+ZoneRows& ZoneRowTable() {
+  static ZoneRows rows{};
+  return rows;
+}
+
+QStringList ListCityDisplayNames() {
+  const StoreSnapshot snapshot;
+  uint32_t count = 0;
+  ReadNumber(kCities, kCount, count);
+  count = std::min(count, kMaxListedCities);
+  QStringList names;
+  names.reserve(qsizetype(count));
+  for (uint32_t i = 0; i < count; ++i) {
+    QString name;
+    EnumKey(kCities, int(i), name);
+    QString country;
+    ReadString(CityKey(name), u"Country", country);
+    names.append(CityDisplayName(name, country));
+    // No key has an empty name: the enumeration has ended, and every later index
+    // would read the same nothing again.
+    if (name.isEmpty()) {
+      while (uint32_t(names.size()) < count) names.append(names.last());
+      break;
+    }
+  }
+  return names;
+}
+
+QStringList ListZoneEntries(ZoneRows& rows) {
+  const StoreSnapshot snapshot;
+  uint32_t count = 0;
+  ReadNumber(kTimeZones, kCount, count);
+  const uint32_t listed = std::min<uint32_t>(count, uint32_t(rows.size()));
+  QStringList entries;
+  entries.reserve(qsizetype(listed));
+  for (uint32_t i = 0; i < listed; ++i) {
+    QString name;
+    EnumKey(kTimeZones, int(i), name);
+    rows[i] = TextToInt32(name);
+    const QString zoneKey = u"TimeZones\\"_s + name;
+    const double offset = StandardOffset(zoneKey);
+    QString stdName;
+    ReadString(zoneKey, u"Stdname", stdName);
+    entries.append(FormatZoneText(offset, stdName));
+  }
+  return entries;
+}
+
+double GetCityLocation(QStringView cityKeyName, int& longitudeOut, int& latitudeOut,
+                       double& offsetOut) {
+  const StoreSnapshot snapshot;
+  const QString key = CityKey(cityKeyName);
+  ReadCoordinates(key, longitudeOut, latitudeOut);
+  int zone = 0;
+  ReadNumber(key, u"Timezone", zone);
+  offsetOut = GetZoneOffset(zone);
+  return offsetOut;
+}
+
+void GetCityDetails(QStringView cityKeyName, int& longitudeOut, int& latitudeOut,
+                    QString& zoneTextOut, QString& airportOut, QString& countryOut) {
+  const StoreSnapshot snapshot;
+  const QString key = CityKey(cityKeyName);
+  ReadCoordinates(key, longitudeOut, latitudeOut);
+  countryOut.clear();
+  airportOut.clear();
+  ReadString(key, u"Country", countryOut);
+  ReadString(key, u"Airportcode", airportOut);
+  int zone = 0;
+  ReadNumber(key, u"Timezone", zone);
+
+  const QString zoneKey = ZoneKey(zone);
+  double offset = StandardOffset(zoneKey);
+  QString zoneName;
+  if (GetZoneDstFlag(zone) == 1) {
+    offset = offset + 1.0;
+    ReadString(zoneKey, u"DayName", zoneName);
+  } else {
+    ReadString(zoneKey, u"StdName", zoneName);
+  }
+  zoneTextOut = FormatZoneText(offset, zoneName);
+}
+
+int AddCity(QStringView cityName, QStringView country, QStringView airportCode,
+            QStringView countryCode, QStringView areaCode, QStringView longitudeText,
+            QStringView latitudeText, int zoneNumber, QObject* ownerWindow) {
+  const QString key = CityKey(cityName);
+  const int r = CreateKey(key);
+  if (r == 1) {
+    ShowMessage(ownerWindow, u"City Name already exists, please choose a different name."_s);
+    return 1;
+  }
+  // Without its key the values cannot land, and a raised "Count" would list a city
+  // that is not there.
+  if (r == 2) return 2;
+  WriteString(key, u"Longitude", longitudeText);
+  WriteString(key, u"Latitude", latitudeText);
+  WriteString(key, u"Airportcode", airportCode);
+  WriteString(key, u"Code", countryCode);
+  WriteString(key, u"Areacode", areaCode);
+  WriteString(key, u"Country", country);
+  WriteNumber(key, u"Timezone", uint32_t(zoneNumber));
+  uint32_t count = 0;
+  ReadNumber(kCities, kCount, count);
+  WriteNumber(kCities, kCount, count + 1);
+  return r;
+}
+
+void DeleteCity(QObject* ownerWindow, QStringView cityKeyName) {
+  const QString key = CityKey(cityKeyName);
+  if (!KeyExists(key)) {
+    ShowMessage(ownerWindow, u"City is not found in database"_s);
+    return;
+  }
+  DeleteKey(key);
+  uint32_t count = 0;
+  ReadNumber(kCities, kCount, count);
+  // A count that is already 0 is wrong; wrapping it to four billion would be worse.
+  if (count > 0) WriteNumber(kCities, kCount, count - 1);
+}
+
+}  // namespace quorlith

@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include <QObject>
+#include <cstdint>
+
+#include "store/city_queries.h"
+#include "store/settings_store.h"
+#include "store/zone_clock.h"
+#include "unit/test_support.h"
+
+using namespace Qt::StringLiterals;
+
+namespace quorlith {
+namespace {
+
+TEST(CityNamesTest, KolkataIsTheOneNameWithAParenthesis) {
+  EXPECT_EQ(CityKeyName(u"Kolkata [Calcutta]"), u"Kolkata (Calcutta)");
+  EXPECT_EQ(CityKeyName(u"kolkata [calcutta]"), u"kolkata [calcutta]") << "exact match only";
+  EXPECT_EQ(CityKeyName(u"Seattle, WA"), u"Seattle, WA");
+  EXPECT_EQ(CityDisplayName(u"Paris", u"France"), u"Paris (France)");
+  EXPECT_EQ(CityDisplayName(u"Kolkata (Calcutta)", u"Indien"), u"Kolkata [Calcutta] (India)");
+  EXPECT_EQ(CityDisplayName(u"", u""), u" ()");
+}
+
+struct SplitCase {
+  const char16_t* shown;
+  const char16_t* city;
+  const char16_t* country;
+};
+
+class SplitCityDisplayNameTest : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitCityDisplayNameTest, GivesKeyNameAndCountry) {
+  const SplitCase& c = GetParam();
+  QString city;
+  QString country;
+  SplitCityDisplayName(QStringView(c.shown), city, country);
+  EXPECT_EQ(city, QStringView(c.city)) << QStringView(c.shown).toString().toStdString();
+  EXPECT_EQ(country, QStringView(c.country)) << QStringView(c.shown).toString().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shown, SplitCityDisplayNameTest,
+    testing::Values(SplitCase{u"Paris (France)", u"Paris", u"France"},
+                    SplitCase{u"Seattle, WA (USA)", u"Seattle, WA", u"USA"},
+                    SplitCase{u"Kolkata [Calcutta] (India)", u"Kolkata (Calcutta)", u"India"},
+                    SplitCase{u" ()", u"", u""},
+                    // Not produced by the lists: nothing is read past the text.
+                    SplitCase{u"Paris", u"Paris", u""},
+                    SplitCase{u"Kolkata [Calcutta]", u"Kolkata (Calcutta)", u""},
+                    SplitCase{u"(France)", u"", u"France"},
+                    SplitCase{u"Paris (France", u"Paris", u"France"}, SplitCase{u"", u"", u""}));
+
+struct ZoneTextCase {
+  double offset;
+  const char16_t* text;
+};
+
+class FormatZoneTextTest : public testing::TestWithParam<ZoneTextCase> {};
+
+TEST_P(FormatZoneTextTest, SignsAndOneDecimal) {
+  EXPECT_EQ(FormatZoneText(GetParam().offset, u"Zone"), QStringView(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Offsets, FormatZoneTextTest,
+    testing::Values(ZoneTextCase{5.5, u"+5.5 Zone"}, ZoneTextCase{-8.0, u"-8.0 Zone"},
+                    ZoneTextCase{-0.0, u"0.0 Zone"}, ZoneTextCase{0.0, u"0.0 Zone"},
+                    ZoneTextCase{12.75, u"+12.8 Zone"},
+                    // printf rounds an exact half to even.
+                    ZoneTextCase{9.25, u"+9.2 Zone"}, ZoneTextCase{-0.04, u"-0.0 Zone"},
+                    ZoneTextCase{14.799999999999999, u"+14.8 Zone"}));
+
+// Cities and zones as the seed import and Add New Location leave them.
+class CityQueriesTest : public test::StoreTest {
+ protected:
+  void SetUp() override {
+    test::StoreTest::SetUp();
+    AddZone(4, u"480", u"Pacific Standard Time", u"Pacific Daylight Time", true);
+    AddZone(190, u"-330", u"India Standard Time", u"India Daylight Time", false);
+    AddZone(85, u"0", u"GMT Standard Time", u"GMT Daylight Time", false);
+    AddCityRecord(u"Seattle, WA", u"USA", u"-12233", u"4761", 4);
+    AddCityRecord(u"Kolkata (Calcutta)", u"Indien", u"8836", u"2257", 190);
+    AddCityRecord(u"Paris", u"France", u"235", u"4886", 85);
+    WriteNumber(u"Cities", u"Count", 3);
+    SetClock(test::Moment(2026, 7, 15));  // Pacific keeps daylight time
+  }
+
+  void AddZone(int number, const char16_t* bias, const char16_t* stdName, const char16_t* dayName,
+               bool daylight) {
+    const QString key = ZoneKey(number);
+    WriteString(key, u"Stdname", QStringView(stdName));
+    WriteString(key, u"Dayname", QStringView(dayName));
+    WriteString(key, u"Bias", QStringView(bias));
+    WriteNumber(key, u"stdMonth", daylight ? 10 : 0);
+    WriteNumber(key, u"stdDay", 5);
+    WriteNumber(key, u"dayMonth", 4);
+    WriteNumber(key, u"dayDay", 1);
+    uint32_t count = 0;
+    ReadNumber(u"TimeZones", u"Count", count);
+    WriteNumber(u"TimeZones", u"Count", count + 1);
+  }
+
+  void AddCityRecord(const char16_t* name, const char16_t* country, const char16_t* longitude,
+                     const char16_t* latitude, int zone) {
+    const QString key = u"Cities\\"_s.append(QStringView(name));
+    WriteString(key, u"Longitude", QStringView(longitude));
+    WriteString(key, u"Latitude", QStringView(latitude));
+    WriteString(key, u"Airportcode", u"XXX");
+    WriteString(key, u"Country", QStringView(country));
+    WriteNumber(key, u"Timezone", uint32_t(zone));
+  }
+
+  uint32_t CityCount() {
+    uint32_t count = 0;
+    ReadNumber(u"Cities", u"Count", count);
+    return count;
+  }
+};
+
+TEST_F(CityQueriesTest, ListsCitiesInEnumerationOrder) {
+  EXPECT_EQ(
+      ListCityDisplayNames(),
+      (QStringList{u"Seattle, WA (USA)"_s, u"Kolkata [Calcutta] (India)"_s, u"Paris (France)"_s}));
+}
+
+TEST_F(CityQueriesTest, CountDecidesHowManyRows) {
+  WriteNumber(u"Cities", u"Count", 5);
+  EXPECT_EQ(ListCityDisplayNames(),
+            (QStringList{u"Seattle, WA (USA)"_s, u"Kolkata [Calcutta] (India)"_s,
+                         u"Paris (France)"_s, u" ()"_s, u" ()"_s}));
+  WriteNumber(u"Cities", u"Count", 2);
+  EXPECT_EQ(ListCityDisplayNames(),
+            (QStringList{u"Seattle, WA (USA)"_s, u"Kolkata [Calcutta] (India)"_s}));
+  DeleteKey(u"Cities");
+  EXPECT_TRUE(ListCityDisplayNames().isEmpty());
+}
+
+TEST_F(CityQueriesTest, AWrappedCountStaysBounded) {
+  WriteNumber(u"Cities", u"Count", 0xFFFFFFFFu);
+  const QStringList names = ListCityDisplayNames();
+  EXPECT_EQ(names.size(), 100000);
+  EXPECT_EQ(names.last(), u" ()");
+}
+
+TEST_F(CityQueriesTest, ZoneEntriesShowStandardTimeAndFillTheRowTable) {
+  ZoneRows rows{};
+  rows[3] = 77;
+  EXPECT_EQ(ListZoneEntries(rows),
+            (QStringList{u"-8.0 Pacific Standard Time"_s, u"+5.5 India Standard Time"_s,
+                         u"0.0 GMT Standard Time"_s}));
+  EXPECT_EQ(rows[0], 4);
+  EXPECT_EQ(rows[1], 190);
+  EXPECT_EQ(rows[2], 85);
+  EXPECT_EQ(rows[3], 77) << "rows past the list are not touched";
+}
+
+TEST_F(CityQueriesTest, AtMostOneHundredZones) {
+  for (int zone = 1000; zone < 1100; ++zone) {
+    AddZone(zone, u"60", u"Z", u"Z", false);
+  }
+  ZoneRows rows{};
+  const QStringList entries = ListZoneEntries(rows);
+  ASSERT_EQ(entries.size(), 100);
+  EXPECT_EQ(rows[99], 1096);
+  EXPECT_EQ(entries[99], u"-1.0 Z");
+}
+
+TEST_F(CityQueriesTest, LocationCarriesTodaysOffset) {
+  int longitude = 1;
+  int latitude = 1;
+  double offset = 0;
+  EXPECT_EQ(GetCityLocation(u"seattle, wa", longitude, latitude, offset), -7.0);
+  EXPECT_EQ(longitude, -12233);
+  EXPECT_EQ(latitude, 4761);
+  EXPECT_EQ(offset, -7.0);
+  SetClock(test::Moment(2026, 12, 15));
+  EXPECT_EQ(GetCityLocation(u"Seattle, WA", longitude, latitude, offset), -8.0);
+  EXPECT_EQ(GetCityLocation(u"Kolkata (Calcutta)", longitude, latitude, offset), 5.5);
+}
+
+TEST_F(CityQueriesTest, LocationOfAMissingCityIsZero) {
+  int longitude = 1;
+  int latitude = 1;
+  double offset = 1;
+  EXPECT_EQ(GetCityLocation(u"Atlantis", longitude, latitude, offset), 0.0);
+  EXPECT_EQ(longitude, 0);
+  EXPECT_EQ(latitude, 0);
+  WriteString(u"Cities\\Big", u"Longitude", u"99999999999");
+  GetCityLocation(u"Big", longitude, latitude, offset);
+  EXPECT_EQ(longitude, 2147483647) << "saturates as the 32-bit conversion does";
+}
+
+struct DetailsCase {
+  const char* what;
+  const char16_t* city;
+  int month;
+  const char16_t* zoneText;
+};
+
+class CityDetailsTest : public CityQueriesTest, public testing::WithParamInterface<DetailsCase> {};
+
+TEST_P(CityDetailsTest, ShowsTheZoneOfToday) {
+  const DetailsCase& c = GetParam();
+  SetClock(test::Moment(2026, c.month, 15));
+  int longitude = 1;
+  int latitude = 1;
+  QString zoneText = u"old"_s;
+  QString airport = u"old"_s;
+  QString country = u"old"_s;
+  GetCityDetails(QStringView(c.city), longitude, latitude, zoneText, airport, country);
+  EXPECT_EQ(zoneText, QStringView(c.zoneText)) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cities, CityDetailsTest,
+    testing::Values(DetailsCase{"daylight", u"Seattle, WA", 7, u"-7.0 Pacific Daylight Time"},
+                    DetailsCase{"standard", u"Seattle, WA", 12, u"-8.0 Pacific Standard Time"},
+                    DetailsCase{"east", u"Kolkata (Calcutta)", 7, u"+5.5 India Standard Time"},
+                    DetailsCase{"bias 0", u"Paris", 7, u"0.0 GMT Standard Time"},
+                    DetailsCase{"missing city, no zone 0", u"Atlantis", 7, u"0.0 "}));
+
+TEST_F(CityQueriesTest, DetailsReadTheCityRecord) {
+  int longitude = 1;
+  int latitude = 1;
+  QString zoneText, airport = u"old"_s, country = u"old"_s;
+  GetCityDetails(u"Paris", longitude, latitude, zoneText, airport, country);
+  EXPECT_EQ(longitude, 235);
+  EXPECT_EQ(latitude, 4886);
+  EXPECT_EQ(airport, u"XXX");
+  EXPECT_EQ(country, u"France");
+  GetCityDetails(u"Atlantis", longitude, latitude, zoneText, airport, country);
+  EXPECT_EQ(longitude, 0);
+  EXPECT_EQ(airport, u"");
+  EXPECT_EQ(country, u"");
+}
+
+TEST_F(CityQueriesTest, AddCityStoresSevenValuesAndCountsIt) {
+  EXPECT_EQ(AddCity(u"Oslo", u"Norway", u"OSL", u"47", u"22", u"1075", u"5991", 110, nullptr), 0);
+  EXPECT_TRUE(messages_.messages.empty());
+  EXPECT_EQ(CityCount(), 4u);
+  const QList<std::pair<QString, RegistryValue>> values =
+      registry_->Values(*registry_->OpenKey(StoreRoot() + u"Cities\\Oslo"_s));
+  QStringList names;
+  for (const auto& [name, value] : values) names.append(name);
+  EXPECT_EQ(names, (QStringList{u"Longitude"_s, u"Latitude"_s, u"Airportcode"_s, u"Code"_s,
+                                u"Areacode"_s, u"Country"_s, u"Timezone"_s}));
+  QString area;
+  ReadString(u"Cities\\Oslo", u"AreaCode", area);
+  EXPECT_EQ(area, u"22");
+  uint32_t zone = 0;
+  ReadNumber(u"Cities\\Oslo", u"Timezone", zone);
+  EXPECT_EQ(zone, 110u);
+  EXPECT_EQ(ListCityDisplayNames().last(), u"Oslo (Norway)");
+}
+
+TEST_F(CityQueriesTest, AddCityOfAnExistingNameWritesNothing) {
+  QObject owner;
+  EXPECT_EQ(AddCity(u"PARIS", u"Spain", u"MAD", u"34", u"91", u"-370", u"4041", 110, &owner), 1);
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_EQ(messages_.messages[0].text,
+            u"City Name already exists, please choose a different name.");
+  EXPECT_EQ(messages_.messages[0].caption, u"") << "no caption of its own";
+  EXPECT_EQ(messages_.messages[0].owner, &owner);
+  EXPECT_EQ(CityCount(), 3u);
+  QString country;
+  ReadString(u"Cities\\Paris", u"Country", country);
+  EXPECT_EQ(country, u"France");
+  QString code = u"none"_s;
+  ReadString(u"Cities\\Paris", u"Code", code);
+  EXPECT_EQ(code, u"none");
+}
+
+TEST_F(CityQueriesTest, AddCityWithoutAStoreWritesNoCount) {
+  SetActiveRegistry(nullptr);
+  EXPECT_EQ(AddCity(u"Oslo", u"Norway", u"OSL", u"47", u"22", u"1075", u"5991", 110, nullptr), 2);
+  SetActiveRegistry(registry_.get());
+  EXPECT_EQ(CityCount(), 3u);
+  EXPECT_TRUE(messages_.messages.empty());
+}
+
+TEST_F(CityQueriesTest, DeleteCityRemovesItsKeyAndCountsDown) {
+  DeleteCity(nullptr, u"Kolkata (Calcutta)");
+  EXPECT_TRUE(messages_.messages.empty());
+  EXPECT_EQ(CityCount(), 2u);
+  EXPECT_EQ(ListCityDisplayNames(), (QStringList{u"Seattle, WA (USA)"_s, u"Paris (France)"_s}));
+}
+
+TEST_F(CityQueriesTest, DeleteCityOfAnUnknownNameReportsAndCreatesNothing) {
+  QObject owner;
+  DeleteCity(&owner, u"Atlantis");
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_EQ(messages_.messages[0].text, u"City is not found in database");
+  EXPECT_EQ(messages_.messages[0].caption, u"");
+  EXPECT_EQ(messages_.messages[0].owner, &owner);
+  EXPECT_EQ(CityCount(), 3u);
+  EXPECT_EQ(CreateKey(u"Cities\\Atlantis"), 0) << "the key must not have been created";
+}
+
+TEST_F(CityQueriesTest, DeleteCityNeverWrapsTheCount) {
+  WriteNumber(u"Cities", u"Count", 0);
+  DeleteCity(nullptr, u"Paris");
+  EXPECT_EQ(CityCount(), 0u);
+  EXPECT_EQ(CreateKey(u"Cities\\Paris"), 0) << "the city is gone all the same";
+}
+
+}  // namespace
+}  // namespace quorlith
