@@ -5,3 +5,7 @@ target_sources(quorlith_core PRIVATE
   platform/numbers.cpp
   platform/variant_time.cpp
 )
+target_sources(quorlith_ui PRIVATE
+  platform/message_box.cpp
+  platform/paint.cpp
+)

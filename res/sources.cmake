@@ -1,1 +1,5 @@
 # Sources of res/ for quorlith_core (no widgets) and quorlith_ui.
+target_sources(quorlith_core PRIVATE
+  res/dialog_templates.cpp
+  res/menu_resources.cpp
+)
