@@ -33,11 +33,14 @@ DeviceClock* g_activeClock = nullptr;
 
 }  // namespace
 
-SystemTime RealClock::LocalTime() const { return FromQDateTime(QDateTime::currentDateTime()); }
-SystemTime RealClock::UtcTime() const { return FromQDateTime(QDateTime::currentDateTimeUtc()); }
+SystemTime RealClock::LocalTime() const {
+  return FromQDateTime(QDateTime::currentDateTime());
+}
+SystemTime RealClock::UtcTime() const {
+  return FromQDateTime(QDateTime::currentDateTimeUtc());
+}
 
-FixedClock::FixedClock(const SystemTime& local, const SystemTime& utc)
-    : local_(local), utc_(utc) {}
+FixedClock::FixedClock(const SystemTime& local, const SystemTime& utc) : local_(local), utc_(utc) {}
 
 void FixedClock::Set(const SystemTime& local, const SystemTime& utc) {
   local_ = local;
@@ -49,8 +52,12 @@ void FixedClock::Advance(long long seconds) {
   utc_ = FromQDateTime(ToQDateTime(utc_).addSecs(seconds));
 }
 
-DeviceClock& ActiveClock() { return g_activeClock ? *g_activeClock : g_realClock; }
-void SetActiveClock(DeviceClock* clock) { g_activeClock = clock; }
+DeviceClock& ActiveClock() {
+  return g_activeClock ? *g_activeClock : g_realClock;
+}
+void SetActiveClock(DeviceClock* clock) {
+  g_activeClock = clock;
+}
 
 bool MakeSystemTime(int year, int month, int day, int hour, int minute, int second,
                     SystemTime* out) {

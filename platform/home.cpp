@@ -21,9 +21,13 @@ QString HomeFolder() {
   return QDir::cleanPath(QDir::homePath() + u"/.local/share/quorlith"_s);
 }
 
-void SetHomeFolder(const QString& folder) { g_homeOverride = QDir::cleanPath(folder); }
+void SetHomeFolder(const QString& folder) {
+  g_homeOverride = QDir::cleanPath(folder);
+}
 
-QString StoreFilePath() { return HomeFolder() + u"/registry.sqlite3"_s; }
+QString StoreFilePath() {
+  return HomeFolder() + u"/registry.sqlite3"_s;
+}
 
 QString DevicePath(QStringView handheldPath) {
   const QStringList parts = handheldPath.toString().split(u'\\', Qt::SkipEmptyParts);

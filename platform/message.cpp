@@ -7,8 +7,12 @@ MessagePresenter* g_presenter = nullptr;
 
 }  // namespace
 
-void SetMessagePresenter(MessagePresenter* presenter) { g_presenter = presenter; }
-MessagePresenter* CurrentMessagePresenter() { return g_presenter; }
+void SetMessagePresenter(MessagePresenter* presenter) {
+  g_presenter = presenter;
+}
+MessagePresenter* CurrentMessagePresenter() {
+  return g_presenter;
+}
 
 void ShowMessage(QObject* owner, const QString& text) {
   if (g_presenter) g_presenter->Show(owner, QString(), text);

@@ -1,11 +1,11 @@
 #include "platform/numbers.h"
 
+#include <locale.h>
 #include <QByteArray>
 #include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 
 namespace quorlith {
 namespace {
@@ -14,7 +14,9 @@ bool IsBlank(QChar c) {
   // isspace() of the "C" locale.
   return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
 }
-bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(QChar c) {
+  return c >= u'0' && c <= u'9';
+}
 
 // Copies the longest prefix that forms a decimal floating-point number into
 // ASCII, or returns an empty array when there is none.

@@ -16,7 +16,11 @@ std::optional<float> LeadingFloat(QStringView text);
 std::optional<long> LeadingLong(QStringView text);
 
 // The C library's plain conversions: 0 when there is no number.
-inline double TextToDouble(QStringView text) { return LeadingDouble(text).value_or(0.0); }
-inline long TextToLong(QStringView text) { return LeadingLong(text).value_or(0); }
+inline double TextToDouble(QStringView text) {
+  return LeadingDouble(text).value_or(0.0);
+}
+inline long TextToLong(QStringView text) {
+  return LeadingLong(text).value_or(0);
+}
 
 }  // namespace quorlith

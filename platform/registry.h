@@ -6,10 +6,10 @@
 // trailing backslash is ignored. Every write is durable when the call returns
 // (or, inside a Transaction, when it commits).
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <QList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -63,6 +63,8 @@ class Registry {
     explicit Transaction(Registry& registry);
     ~Transaction();
     bool Commit();
+    // False when the write lock could not be had; nothing may be written then.
+    bool IsActive() const { return active_; }
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
@@ -100,6 +102,7 @@ class Registry {
     KeyId parent = -1;
     int index = -1;
     KeyId lastId = 0;
+    int version = 0;
   } cursor_;
 };
 

@@ -5,7 +5,9 @@ target_sources(quorlith_core PRIVATE
   platform/numbers.cpp
   platform/variant_time.cpp
 )
+target_sources(quorlith_core PRIVATE platform/registry.cpp)
 target_sources(quorlith_ui PRIVATE
   platform/message_box.cpp
   platform/paint.cpp
+  platform/resources.cpp
 )

@@ -6,9 +6,9 @@
 namespace quorlith {
 namespace {
 
-constexpr qint64 kEpochJulianDay = 2415019;  // 30 December 1899
-constexpr double kMinVariant = -657434.0;    // 1 January 100
-constexpr double kMaxVariant = 2958465.99999; // 31 December 9999, 23:59:59
+constexpr qint64 kEpochJulianDay = 2415019;    // 30 December 1899
+constexpr double kMinVariant = -657434.0;      // 1 January 100
+constexpr double kMaxVariant = 2958465.99999;  // 31 December 9999, 23:59:59
 
 }  // namespace
 

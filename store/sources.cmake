@@ -1,1 +1,3 @@
-# Sources of store/ for quorlith_core (no widgets) and quorlith_ui.
+target_sources(quorlith_core PRIVATE
+  store/settings_store.cpp
+)

@@ -23,17 +23,18 @@ TEST_P(LeadingDoubleTest, ReadsThePrefixAsStrtodWould) {
   if (c.found) EXPECT_EQ(*v, c.value) << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LeadingDoubleTest,
-    testing::Values(DoubleCase{"47.61", true, 47.61}, DoubleCase{"  -330", true, -330.0},
-                    DoubleCase{"+5.5abc", true, 5.5}, DoubleCase{".5", true, 0.5},
-                    DoubleCase{"5.", true, 5.0}, DoubleCase{"1e3", true, 1000.0},
-                    DoubleCase{"1e", true, 1.0}, DoubleCase{"1e+", true, 1.0},
-                    DoubleCase{"2,5", true, 2.0}, DoubleCase{"", false, 0},
-                    DoubleCase{"-", false, 0}, DoubleCase{".", false, 0},
-                    DoubleCase{"abc", false, 0}, DoubleCase{"inf", false, 0},
-                    DoubleCase{"nan", false, 0}, DoubleCase{"0x1A", true, 0.0},
-                    DoubleCase{"\t\n 12", true, 12.0}));
+INSTANTIATE_TEST_SUITE_P(Cases, LeadingDoubleTest,
+                         testing::Values(DoubleCase{"47.61", true, 47.61},
+                                         DoubleCase{"  -330", true, -330.0},
+                                         DoubleCase{"+5.5abc", true, 5.5},
+                                         DoubleCase{".5", true, 0.5}, DoubleCase{"5.", true, 5.0},
+                                         DoubleCase{"1e3", true, 1000.0},
+                                         DoubleCase{"1e", true, 1.0}, DoubleCase{"1e+", true, 1.0},
+                                         DoubleCase{"2,5", true, 2.0}, DoubleCase{"", false, 0},
+                                         DoubleCase{"-", false, 0}, DoubleCase{".", false, 0},
+                                         DoubleCase{"abc", false, 0}, DoubleCase{"inf", false, 0},
+                                         DoubleCase{"nan", false, 0}, DoubleCase{"0x1A", true, 0.0},
+                                         DoubleCase{"\t\n 12", true, 12.0}));
 
 TEST(LeadingLongTest, StopsAtTheFractionAndSkipsBlanks) {
   EXPECT_EQ(LeadingLong(u" -12233,4761"), -12233);

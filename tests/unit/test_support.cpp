@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <cstdlib>
 
+#include "platform/home.h"
+
 namespace quorlith::test {
 
 SystemTime Moment(int year, int month, int day, int hour, int minute, int second) {
@@ -20,6 +22,37 @@ void WriteFileBytes(const QString& path, const QByteArray& bytes) {
   f.write(bytes);
 }
 
-bool FileExists(const QString& path) { return QFileInfo::exists(path); }
+bool FileExists(const QString& path) {
+  return QFileInfo::exists(path);
+}
+
+void StoreTest::SetUp() {
+  ASSERT_TRUE(home_.isValid());
+  SetHomeFolder(home_.path());
+  ReopenStore();
+  SetActiveClock(&clock_);
+  SetMessagePresenter(&messages_);
+}
+
+void StoreTest::TearDown() {
+  SetMessagePresenter(nullptr);
+  SetActiveClock(nullptr);
+  SetActiveRegistry(nullptr);
+  registry_.reset();
+  SetHomeFolder(QString());
+}
+
+void StoreTest::ReopenStore() {
+  SetActiveRegistry(nullptr);
+  registry_.reset();
+  QString error;
+  registry_ = Registry::Open(StoreFilePath(), &error);
+  ASSERT_TRUE(registry_) << error.toStdString();
+  SetActiveRegistry(registry_.get());
+}
+
+void StoreTest::SetClock(const SystemTime& local, const SystemTime& utc) {
+  clock_.Set(local, utc);
+}
 
 }  // namespace quorlith::test

@@ -2,6 +2,7 @@
 // Shared fixtures of the unit tests: a temporary <home> with its own store, a fixed
 // clock, and a recorder of message boxes.
 
+#include <gtest/gtest.h>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -9,6 +10,7 @@
 
 #include "platform/clock.h"
 #include "platform/message.h"
+#include "platform/registry.h"
 
 namespace quorlith::test {
 
@@ -31,5 +33,26 @@ SystemTime Moment(int year, int month, int day, int hour = 12, int minute = 0, i
 // Writes text to a file as bytes, creating folders as needed.
 void WriteFileBytes(const QString& path, const QByteArray& bytes);
 bool FileExists(const QString& path);
+
+// A test with its own <home> and store, a fixed clock at the given moment (local and
+// UTC alike unless set), and recorded message boxes. Restores all of them afterwards.
+class StoreTest : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  QString HomePath() const { return home_.path(); }
+  // Closes and reopens the store file, as a new start of the program would.
+  void ReopenStore();
+  void SetClock(const SystemTime& local, const SystemTime& utc);
+  void SetClock(const SystemTime& both) { SetClock(both, both); }
+
+  std::unique_ptr<Registry> registry_;
+  MessageRecorder messages_;
+  FixedClock clock_{Moment(2026, 7, 15), Moment(2026, 7, 15)};
+
+ private:
+  QTemporaryDir home_;
+};
 
 }  // namespace quorlith::test

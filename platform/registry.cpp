@@ -1,0 +1,436 @@
+#include "platform/registry.h"
+
+#include <sqlite3.h>
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace quorlith {
+namespace {
+
+// Marks a file as one of our stores, so that a foreign database is never taken over.
+constexpr int kApplicationId = 0x51524C54;
+constexpr int kBusyTimeoutMs = 30000;
+constexpr int kSchemaVersion = 1;
+
+Registry* g_active = nullptr;
+
+QString Fold(QStringView name) {
+  return name.toString().toCaseFolded();
+}
+
+void BindText(sqlite3_stmt* st, int index, const QString& text) {
+  sqlite3_bind_text16(st, index, text.utf16(), int(text.size() * sizeof(char16_t)),
+                      SQLITE_TRANSIENT);
+}
+
+QString ColumnText(sqlite3_stmt* st, int column) {
+  const void* data = sqlite3_column_text16(st, column);
+  const int bytes = sqlite3_column_bytes16(st, column);
+  return QString::fromUtf16(static_cast<const char16_t*>(data), bytes / 2);
+}
+
+// Resets a statement when it goes out of scope, so no read holds the file open.
+class StatementUse {
+ public:
+  explicit StatementUse(sqlite3_stmt* st) : st_(st) {}
+  ~StatementUse() {
+    sqlite3_reset(st_);
+    sqlite3_clear_bindings(st_);
+  }
+  sqlite3_stmt* operator*() const { return st_; }
+
+ private:
+  sqlite3_stmt* st_;
+};
+
+}  // namespace
+
+struct Registry::Statements {
+  sqlite3_stmt* findChild = nullptr;
+  sqlite3_stmt* insertKey = nullptr;
+  sqlite3_stmt* setValue = nullptr;
+  sqlite3_stmt* getValue = nullptr;
+  sqlite3_stmt* enumAt = nullptr;
+  sqlite3_stmt* enumAfter = nullptr;
+  sqlite3_stmt* listValues = nullptr;
+  sqlite3_stmt* deleteValues = nullptr;
+  sqlite3_stmt* deleteKeys = nullptr;
+  sqlite3_stmt* dataVersion = nullptr;
+
+  ~Statements() {
+    for (sqlite3_stmt* st : {findChild, insertKey, setValue, getValue, enumAt, enumAfter,
+                             listValues, deleteValues, deleteKeys, dataVersion})
+      sqlite3_finalize(st);
+  }
+};
+
+std::unique_ptr<Registry> Registry::Open(const QString& file, QString* error) {
+  auto say = [&](const QString& why) {
+    if (error) *error = why;
+    return nullptr;
+  };
+  const QFileInfo info(file);
+  if (!QDir().mkpath(info.absolutePath()))
+    return say(u"The folder %1 cannot be created."_s.arg(info.absolutePath()));
+
+  sqlite3* db = nullptr;
+  const QByteArray path = QFile::encodeName(file);
+  const int rc =
+      sqlite3_open_v2(path.constData(), &db,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (rc != SQLITE_OK) {
+    const QString why = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    sqlite3_close(db);
+    return say(why);
+  }
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  std::unique_ptr<Registry> registry(new Registry(db));
+
+  // Reading the header tells a foreign or damaged file apart before anything is written.
+  int appId = -1;
+  int tables = -1;
+  {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+      appId = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+      tables = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+  }
+  if (appId < 0 || tables < 0)
+    return say(u"The file is not a Quorlith store or is damaged (%1)."_s.arg(
+        QString::fromUtf8(sqlite3_errmsg(db))));
+  if (appId != kApplicationId && !(appId == 0 && tables == 0))
+    return say(u"The file is not a Quorlith store."_s);
+
+  // FULL makes every commit durable on return, not only safe against a crash.
+  if (!registry->Exec("PRAGMA journal_mode=WAL") || !registry->Exec("PRAGMA synchronous=FULL"))
+    return say(registry->LastError());
+  if (tables == 0) {
+    const bool made =
+        registry->Exec("BEGIN IMMEDIATE") &&
+        registry->Exec(
+            "CREATE TABLE IF NOT EXISTS keys("
+            " id INTEGER PRIMARY KEY,"
+            " parent INTEGER NOT NULL,"
+            " name TEXT NOT NULL,"
+            " folded TEXT NOT NULL,"
+            " UNIQUE(parent, folded));"
+            "CREATE INDEX IF NOT EXISTS keys_in_order ON keys(parent, id);"
+            "CREATE TABLE IF NOT EXISTS vals("
+            " key INTEGER NOT NULL,"
+            " folded TEXT NOT NULL,"
+            " name TEXT NOT NULL,"
+            " type INTEGER NOT NULL,"
+            " data,"
+            " UNIQUE(key, folded));") &&
+        registry->Exec(
+            QByteArray("PRAGMA user_version=" + QByteArray::number(kSchemaVersion)).constData()) &&
+        registry->Exec(QByteArray("PRAGMA application_id=" + QByteArray::number(kApplicationId))
+                           .constData()) &&
+        registry->Exec("COMMIT");
+    if (!made) {
+      const QString why = registry->LastError();
+      registry->Exec("ROLLBACK");
+      return say(why);
+    }
+  }
+
+  Statements& s = *registry->st_;
+  struct {
+    sqlite3_stmt** slot;
+    const char* sql;
+  } const prepared[] = {
+      {&s.findChild, "SELECT id FROM keys WHERE parent=?1 AND folded=?2"},
+      {&s.insertKey, "INSERT INTO keys(parent, name, folded) VALUES(?1, ?2, ?3)"},
+      {&s.setValue,
+       "INSERT INTO vals(key, folded, name, type, data) VALUES(?1, ?2, ?3, ?4, ?5) "
+       "ON CONFLICT(key, folded) DO UPDATE SET type=excluded.type, data=excluded.data"},
+      {&s.getValue, "SELECT type, data FROM vals WHERE key=?1 AND folded=?2"},
+      {&s.enumAt, "SELECT id, name FROM keys WHERE parent=?1 ORDER BY id LIMIT 1 OFFSET ?2"},
+      {&s.enumAfter, "SELECT id, name FROM keys WHERE parent=?1 AND id>?2 ORDER BY id LIMIT 1"},
+      {&s.listValues, "SELECT name, type, data FROM vals WHERE key=?1 ORDER BY rowid"},
+      {&s.deleteValues,
+       "WITH RECURSIVE sub(id) AS (SELECT ?1 UNION ALL "
+       " SELECT keys.id FROM keys JOIN sub ON keys.parent=sub.id) "
+       "DELETE FROM vals WHERE key IN sub"},
+      {&s.deleteKeys,
+       "WITH RECURSIVE sub(id) AS (SELECT ?1 UNION ALL "
+       " SELECT keys.id FROM keys JOIN sub ON keys.parent=sub.id) "
+       "DELETE FROM keys WHERE id IN sub"},
+      {&s.dataVersion, "PRAGMA data_version"},
+  };
+  for (const auto& p : prepared) {
+    if (sqlite3_prepare_v3(db, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.slot, nullptr) != SQLITE_OK)
+      return say(u"The file is not a Quorlith store or is damaged (%1)."_s.arg(
+          QString::fromUtf8(sqlite3_errmsg(db))));
+  }
+  return registry;
+}
+
+Registry::Registry(sqlite3* db) : db_(db), st_(std::make_unique<Statements>()) {}
+
+Registry::~Registry() {
+  if (transactionDepth_ > 0) Exec("ROLLBACK");
+  st_.reset();
+  sqlite3_close(db_);
+  if (g_active == this) g_active = nullptr;
+}
+
+bool Registry::Exec(const char* sql) {
+  char* message = nullptr;
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+  lastError_ = QString::fromUtf8(message ? message : sqlite3_errmsg(db_));
+  sqlite3_free(message);
+  return false;
+}
+
+bool Registry::Fail(const char* what) {
+  lastError_ = QString::fromUtf8(what) + u": "_s + QString::fromUtf8(sqlite3_errmsg(db_));
+  if (transactionDepth_ > 0) transactionFailed_ = true;
+  return false;
+}
+
+bool Registry::Begin() {
+  if (transactionDepth_++ > 0) return true;
+  transactionFailed_ = false;
+  // IMMEDIATE takes the write lock up front, so a second instance waits here instead
+  // of failing half-way through.
+  if (Exec("BEGIN IMMEDIATE")) return true;
+  transactionDepth_ = 0;
+  return false;
+}
+
+bool Registry::CommitOutermost() {
+  if (--transactionDepth_ > 0) return !transactionFailed_;
+  if (!transactionFailed_ && Exec("COMMIT")) return true;
+  Exec("ROLLBACK");
+  cursor_ = {};
+  return false;
+}
+
+void Registry::RollbackOutermost() {
+  cursor_ = {};
+  if (--transactionDepth_ > 0) {
+    transactionFailed_ = true;
+    return;
+  }
+  Exec("ROLLBACK");
+}
+
+Registry::Transaction::Transaction(Registry& registry) : registry_(registry) {
+  active_ = registry_.Begin();
+}
+
+Registry::Transaction::~Transaction() {
+  if (active_) registry_.RollbackOutermost();
+}
+
+bool Registry::Transaction::Commit() {
+  if (!active_) return false;
+  active_ = false;
+  return registry_.CommitOutermost();
+}
+
+std::optional<Registry::KeyId> Registry::ChildKey(KeyId parent, const QString& folded) {
+  StatementUse st(st_->findChild);
+  sqlite3_bind_int64(*st, 1, parent);
+  BindText(*st, 2, folded);
+  const int rc = sqlite3_step(*st);
+  if (rc == SQLITE_ROW) return sqlite3_column_int64(*st, 0);
+  if (rc != SQLITE_DONE) Fail("reading a key");
+  return std::nullopt;
+}
+
+std::optional<Registry::KeyId> Registry::Resolve(QStringView path, bool create,
+                                                 Disposition* disposition) {
+  if (disposition) *disposition = Disposition::Failed;
+  QList<QStringView> parts = path.split(u'\\');
+  if (!parts.isEmpty() && parts.last().isEmpty()) parts.removeLast();
+  for (QStringView part : parts)
+    if (part.isEmpty()) return std::nullopt;
+
+  auto walk = [&](KeyId& id) {
+    qsizetype i = 0;
+    for (id = 0; i < parts.size(); ++i) {
+      const std::optional<KeyId> child = ChildKey(id, Fold(parts[i]));
+      if (!child) break;
+      id = *child;
+    }
+    return i;
+  };
+  KeyId id = 0;
+  qsizetype i = walk(id);
+  if (i == parts.size()) {
+    if (disposition) *disposition = Disposition::Opened;
+    return id;
+  }
+  if (!create) return std::nullopt;
+
+  // Look again under the write lock: another instance may have made the key meanwhile.
+  Transaction t(*this);
+  if (!t.IsActive()) return std::nullopt;
+  i = walk(id);
+  if (i == parts.size()) {
+    if (!t.Commit()) return std::nullopt;
+    if (disposition) *disposition = Disposition::Opened;
+    return id;
+  }
+  for (; i < parts.size(); ++i) {
+    StatementUse st(st_->insertKey);
+    sqlite3_bind_int64(*st, 1, id);
+    BindText(*st, 2, parts[i].toString());
+    BindText(*st, 3, Fold(parts[i]));
+    if (sqlite3_step(*st) != SQLITE_DONE) {
+      Fail("creating a key");
+      return std::nullopt;
+    }
+    id = sqlite3_last_insert_rowid(db_);
+  }
+  if (!t.Commit()) return std::nullopt;
+  cursor_ = {};
+  if (disposition) *disposition = Disposition::Created;
+  return id;
+}
+
+std::optional<Registry::KeyId> Registry::CreateKey(QStringView path, Disposition* disposition) {
+  return Resolve(path, true, disposition);
+}
+
+std::optional<Registry::KeyId> Registry::OpenKey(QStringView path) {
+  return Resolve(path, false, nullptr);
+}
+
+bool Registry::SetString(KeyId key, QStringView name, QStringView text) {
+  if (writeFault_ && writeFault_(key, name)) return Fail("writing a value (injected fault)");
+  StatementUse st(st_->setValue);
+  sqlite3_bind_int64(*st, 1, key);
+  BindText(*st, 2, Fold(name));
+  BindText(*st, 3, name.toString());
+  sqlite3_bind_int(*st, 4, int(RegistryValue::Type::String));
+  BindText(*st, 5, text.toString());
+  cursor_ = {};
+  return sqlite3_step(*st) == SQLITE_DONE || Fail("writing a value");
+}
+
+bool Registry::SetNumber(KeyId key, QStringView name, uint32_t number) {
+  if (writeFault_ && writeFault_(key, name)) return Fail("writing a value (injected fault)");
+  StatementUse st(st_->setValue);
+  sqlite3_bind_int64(*st, 1, key);
+  BindText(*st, 2, Fold(name));
+  BindText(*st, 3, name.toString());
+  sqlite3_bind_int(*st, 4, int(RegistryValue::Type::Number));
+  sqlite3_bind_int64(*st, 5, number);
+  cursor_ = {};
+  return sqlite3_step(*st) == SQLITE_DONE || Fail("writing a value");
+}
+
+std::optional<RegistryValue> Registry::QueryValue(KeyId key, QStringView name) {
+  StatementUse st(st_->getValue);
+  sqlite3_bind_int64(*st, 1, key);
+  BindText(*st, 2, Fold(name));
+  const int rc = sqlite3_step(*st);
+  if (rc != SQLITE_ROW) {
+    if (rc != SQLITE_DONE) Fail("reading a value");
+    return std::nullopt;
+  }
+  RegistryValue v;
+  v.type = RegistryValue::Type(sqlite3_column_int(*st, 0));
+  if (v.type == RegistryValue::Type::Number)
+    v.number = uint32_t(sqlite3_column_int64(*st, 1));
+  else
+    v.text = ColumnText(*st, 1);
+  return v;
+}
+
+std::optional<QString> Registry::EnumKey(KeyId key, int index) {
+  if (index < 0) return std::nullopt;
+  // Another connection's commit moves the data version; only then is a cursor stale.
+  int version = 0;
+  {
+    StatementUse st(st_->dataVersion);
+    if (sqlite3_step(*st) == SQLITE_ROW) version = sqlite3_column_int(*st, 0);
+  }
+  const bool continues =
+      cursor_.parent == key && cursor_.index + 1 == index && cursor_.version == version;
+  StatementUse st(continues ? st_->enumAfter : st_->enumAt);
+  sqlite3_bind_int64(*st, 1, key);
+  if (continues)
+    sqlite3_bind_int64(*st, 2, cursor_.lastId);
+  else
+    sqlite3_bind_int(*st, 2, index);
+  const int rc = sqlite3_step(*st);
+  if (rc != SQLITE_ROW) {
+    if (rc != SQLITE_DONE) Fail("listing keys");
+    cursor_ = {};
+    return std::nullopt;
+  }
+  cursor_ = {key, index, sqlite3_column_int64(*st, 0), version};
+  return ColumnText(*st, 1);
+}
+
+QStringList Registry::SubKeyNames(KeyId key) {
+  QStringList names;
+  for (int i = 0;; ++i) {
+    std::optional<QString> name = EnumKey(key, i);
+    if (!name) break;
+    names.push_back(*name);
+  }
+  return names;
+}
+
+QList<std::pair<QString, RegistryValue>> Registry::Values(KeyId key) {
+  QList<std::pair<QString, RegistryValue>> values;
+  StatementUse st(st_->listValues);
+  sqlite3_bind_int64(*st, 1, key);
+  while (sqlite3_step(*st) == SQLITE_ROW) {
+    RegistryValue v;
+    v.type = RegistryValue::Type(sqlite3_column_int(*st, 1));
+    if (v.type == RegistryValue::Type::Number)
+      v.number = uint32_t(sqlite3_column_int64(*st, 2));
+    else
+      v.text = ColumnText(*st, 2);
+    values.push_back({ColumnText(*st, 0), v});
+  }
+  return values;
+}
+
+bool Registry::DeleteKey(QStringView path) {
+  const std::optional<KeyId> key = OpenKey(path);
+  if (!key) return false;
+  Transaction t(*this);
+  if (!t.IsActive()) return false;
+  for (sqlite3_stmt* del : {st_->deleteValues, st_->deleteKeys}) {
+    StatementUse st(del);
+    sqlite3_bind_int64(*st, 1, *key);
+    if (sqlite3_step(*st) != SQLITE_DONE) return Fail("deleting a key");
+  }
+  cursor_ = {};
+  return t.Commit();
+}
+
+bool Registry::CheckIntegrity(QString* detail) {
+  sqlite3_stmt* st = nullptr;
+  QString result;
+  if (sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK) {
+    while (sqlite3_step(st) == SQLITE_ROW) result += ColumnText(st, 0) + u'\n';
+  }
+  sqlite3_finalize(st);
+  if (detail) *detail = result.trimmed();
+  return result.trimmed() == u"ok"_s;
+}
+
+Registry* ActiveRegistry() {
+  return g_active;
+}
+void SetActiveRegistry(Registry* registry) {
+  g_active = registry;
+}
+
+}  // namespace quorlith

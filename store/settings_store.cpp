@@ -1,0 +1,100 @@
+#include "store/settings_store.h"
+
+#include "platform/registry.h"
+
+namespace quorlith {
+namespace {
+
+// The handheld builds the full path in a 1024-unit buffer.
+constexpr qsizetype kMaxFullPath = kTextBufferUnits - 1;
+
+std::optional<QString> FullPath(QStringView key) {
+  QString path = StoreRoot() + key.toString();
+  if (path.size() > kMaxFullPath) return std::nullopt;
+  return path;
+}
+
+// What a 1024-unit buffer receives of a stored string: up to its NUL, at most 1023 units.
+QString AsBuffer(const QString& text) {
+  const qsizetype nul = text.indexOf(QChar(0));
+  return text.left(nul < 0 ? kMaxFullPath : std::min(nul, kMaxFullPath));
+}
+
+std::optional<Registry::KeyId> OpenForRead(QStringView key) {
+  Registry* registry = ActiveRegistry();
+  const std::optional<QString> path = FullPath(key);
+  if (!registry || !path) return std::nullopt;
+  return registry->OpenKey(*path);
+}
+
+}  // namespace
+
+QString StoreRoot() {
+  return QString::fromUtf16(kStoreRoot);
+}
+
+int WriteString(QStringView key, QStringView valueName, QStringView text) {
+  Registry* registry = ActiveRegistry();
+  const std::optional<QString> path = FullPath(key);
+  if (!registry || !path) return 0;
+  Registry::Disposition disposition;
+  const std::optional<Registry::KeyId> id = registry->CreateKey(*path, &disposition);
+  if (!id || !registry->SetString(*id, valueName, text)) return 0;
+  // The read-back goes into a 2048-byte buffer: a longer string does not fit.
+  const std::optional<RegistryValue> back = registry->QueryValue(*id, valueName);
+  if (!back || back->type != RegistryValue::Type::String || back->text.size() > kMaxFullPath)
+    return 0;
+  return disposition == Registry::Disposition::Created ? 1 : 2;
+}
+
+int CreateKey(QStringView key) {
+  Registry* registry = ActiveRegistry();
+  const std::optional<QString> path = FullPath(key);
+  if (!registry || !path) return 2;
+  Registry::Disposition disposition;
+  if (!registry->CreateKey(*path, &disposition)) return 2;
+  return disposition == Registry::Disposition::Created ? 0 : 1;
+}
+
+void DeleteKey(QStringView key) {
+  Registry* registry = ActiveRegistry();
+  const std::optional<QString> path = FullPath(key);
+  if (registry && path) registry->DeleteKey(*path);
+}
+
+void WriteNumber(QStringView key, QStringView valueName, uint32_t number) {
+  Registry* registry = ActiveRegistry();
+  const std::optional<QString> path = FullPath(key);
+  if (!registry || !path) return;
+  const std::optional<Registry::KeyId> id = registry->CreateKey(*path);
+  if (id && registry->SetNumber(*id, valueName, number)) registry->QueryValue(*id, valueName);
+}
+
+void ReadString(QStringView key, QStringView valueName, QString& buffer) {
+  const std::optional<Registry::KeyId> id = OpenForRead(key);
+  if (!id) return;
+  const std::optional<RegistryValue> v = ActiveRegistry()->QueryValue(*id, valueName);
+  if (v && v->type == RegistryValue::Type::String) buffer = AsBuffer(v->text);
+}
+
+void ReadNumber(QStringView key, QStringView valueName, uint32_t& number) {
+  const std::optional<Registry::KeyId> id = OpenForRead(key);
+  if (!id) return;
+  const std::optional<RegistryValue> v = ActiveRegistry()->QueryValue(*id, valueName);
+  if (v && v->type == RegistryValue::Type::Number) number = v->number;
+}
+
+void ReadNumber(QStringView key, QStringView valueName, int& number) {
+  uint32_t word = uint32_t(number);
+  ReadNumber(key, valueName, word);
+  number = int(word);
+}
+
+void EnumKey(QStringView key, int index, QString& nameBuffer) {
+  const std::optional<Registry::KeyId> id = OpenForRead(key);
+  if (!id) return;
+  const std::optional<QString> name = ActiveRegistry()->EnumKey(*id, index);
+  if (name) nameBuffer = AsBuffer(*name);
+}
+
+}  // namespace quorlith

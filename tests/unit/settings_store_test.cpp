@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <QFile>
+
+#include "platform/home.h"
+#include "store/settings_store.h"
+#include "unit/test_support.h"
+
+using namespace Qt::StringLiterals;
+
+namespace quorlith {
+namespace {
+
+using SettingsStoreTest = test::StoreTest;
+
+TEST_F(SettingsStoreTest, WriteStringAndCreateKeyAnswerNewAndExisting) {
+  EXPECT_EQ(WriteString(u"Countries\\France", u"check", u""), 1);
+  EXPECT_EQ(WriteString(u"Countries\\France", u"NDD", u"0"), 2);
+  EXPECT_EQ(CreateKey(u"Countries\\France"), 1);
+  EXPECT_EQ(CreateKey(u"MethodCounter"), 0);
+  EXPECT_EQ(CreateKey(u"MethodCounter"), 1);
+}
+
+TEST_F(SettingsStoreTest, MissingKeysAndValuesLeaveThePresets) {
+  WriteString(u"CityName", u"CityName", u"Seattle, WA");
+  QString text = u"preset"_s;
+  ReadString(u"CityName", u"Other", text);
+  EXPECT_EQ(text, u"preset");
+  ReadString(u"NoSuchKey", u"CityName", text);
+  EXPECT_EQ(text, u"preset");
+  uint32_t number = 77;
+  ReadNumber(u"CityName", u"CityName", number);  // a string is not a number
+  ReadNumber(u"Nowhere", u"Count", number);
+  EXPECT_EQ(number, 77u);
+  QString name = u"unchanged"_s;
+  EnumKey(u"CityName", 0, name);
+  EnumKey(u"Nowhere", 0, name);
+  EXPECT_EQ(name, u"unchanged");
+  EXPECT_EQ(CreateKey(u"Nowhere"), 0) << "reads must not create keys";
+}
+
+TEST_F(SettingsStoreTest, NamesCompareWithoutCaseAcrossUnicode) {
+  WriteString(u"Cities\\Zürich", u"Areacode", u"44");
+  WriteString(u"TimeZones\\4", u"Stdname", u"Pacific Standard Time");
+  QString area, std;
+  ReadString(u"CITIES\\ZÜRICH", u"AreaCode", area);
+  ReadString(u"timezones\\4", u"StdName", std);
+  EXPECT_EQ(area, u"44");
+  EXPECT_EQ(std, u"Pacific Standard Time");
+  EXPECT_EQ(WriteString(u"cities\\zürich", u"AREACODE", u"43"), 2);
+  QString first;
+  EnumKey(u"Cities", 0, first);
+  EXPECT_EQ(first, u"Zürich") << "a key keeps the name it was first written with";
+  ReadString(u"Cities\\Zürich", u"Areacode", area);
+  EXPECT_EQ(area, u"43");
+}
+
+TEST_F(SettingsStoreTest, EnumeratesSubkeysInCreationOrder) {
+  const QStringList names = {u"Seattle, WA"_s, u"Athens"_s, u"Zagreb"_s, u"Berlin"_s};
+  for (const QString& n : names) WriteString(u"Cities\\"_s + n, u"Country", u"X");
+  DeleteKey(u"Cities\\Athens");
+  WriteString(u"Cities\\Athens", u"Country", u"Greece");
+  const QStringList expected = {u"Seattle, WA"_s, u"Zagreb"_s, u"Berlin"_s, u"Athens"_s};
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = 0; i < expected.size(); ++i) {
+      QString name;
+      EnumKey(u"Cities", i, name);
+      EXPECT_EQ(name, expected[i]) << i;
+    }
+  }
+  QString past = u"preset"_s;
+  EnumKey(u"Cities", int(expected.size()), past);
+  EXPECT_EQ(past, u"preset");
+  QString backwards;
+  EnumKey(u"Cities", 1, backwards);
+  EXPECT_EQ(backwards, u"Zagreb");
+}
+
+TEST_F(SettingsStoreTest, DeleteKeyRemovesTheWholeSubtree) {
+  WriteString(u"Cities\\Seattle, WA", u"Country", u"USA");
+  WriteString(u"Cities\\Paris", u"Country", u"France");
+  WriteNumber(u"Cities", u"Count", 2);
+  WriteString(u"0\\Dawn", u"DawnAngle", u"180");
+  DeleteKey(u"Cities");
+  uint32_t count = 99;
+  ReadNumber(u"Cities", u"Count", count);
+  EXPECT_EQ(count, 99u);
+  EXPECT_EQ(CreateKey(u"Cities\\Paris"), 0);
+  QString angle;
+  ReadString(u"0\\Dawn", u"DawnAngle", angle);
+  EXPECT_EQ(angle, u"180");
+}
+
+TEST_F(SettingsStoreTest, StringsUpTo1023UnitsRoundTrip) {
+  const QString longest(1023, u'é');
+  EXPECT_EQ(WriteString(u"Long", u"Text", longest), 1);
+  QString back;
+  ReadString(u"Long", u"Text", back);
+  EXPECT_EQ(back, longest);
+  // One more unit does not fit the read-back buffer, so the write reports failure.
+  EXPECT_EQ(WriteString(u"Long", u"Text", QString(1024, u'x')), 0);
+  ReadString(u"Long", u"Text", back);
+  EXPECT_EQ(back.size(), 1023);
+}
+
+TEST_F(SettingsStoreTest, NumbersAreUnsignedWordsThatSignedCallersConvert) {
+  WriteNumber(u"CurrentDate", u"Year", 2026);
+  WriteNumber(u"Cities\\X", u"Timezone", uint32_t(-5));
+  uint32_t year = 0;
+  int zone = 0;
+  ReadNumber(u"CurrentDate", u"Year", year);
+  ReadNumber(u"Cities\\X", u"Timezone", zone);
+  EXPECT_EQ(year, 2026u);
+  EXPECT_EQ(zone, -5);
+}
+
+TEST_F(SettingsStoreTest, PathsThatCannotBeKeysFail) {
+  const QString tooLong(1023 - StoreRoot().size() + 1, u'k');
+  EXPECT_EQ(WriteString(tooLong, u"v", u"t"), 0);
+  EXPECT_EQ(CreateKey(tooLong), 2);
+  EXPECT_EQ(CreateKey(QString(1023 - StoreRoot().size(), u'k')), 0);
+  EXPECT_EQ(WriteString(u"Cities\\\\Paris", u"Country", u"France"), 0);
+  EXPECT_EQ(CreateKey(u"Cities\\\\Paris"), 2);
+}
+
+TEST_F(SettingsStoreTest, WritesAreThereAfterReopening) {
+  WriteString(u"CityName", u"CityName", u"Kolkata [Calcutta]");
+  WriteNumber(u"Color", u"Hr", 8);
+  ReopenStore();
+  QString city;
+  uint32_t hr = 0;
+  ReadString(u"CityName", u"CityName", city);
+  ReadNumber(u"Color", u"Hr", hr);
+  EXPECT_EQ(city, u"Kolkata [Calcutta]");
+  EXPECT_EQ(hr, 8u);
+  EXPECT_TRUE(registry_->CheckIntegrity());
+}
+
+TEST_F(SettingsStoreTest, WithoutAStoreEveryOperationFailsQuietly) {
+  SetActiveRegistry(nullptr);
+  EXPECT_EQ(WriteString(u"A", u"B", u"C"), 0);
+  EXPECT_EQ(CreateKey(u"A"), 2);
+  QString text = u"preset"_s;
+  ReadString(u"A", u"B", text);
+  EXPECT_EQ(text, u"preset");
+  SetActiveRegistry(registry_.get());
+}
+
+TEST_F(SettingsStoreTest, ASecondInstanceWaitsForTheFirstInsteadOfFailing) {
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    QString error;
+    auto other = Registry::Open(StoreFilePath(), &error);
+    if (!other) _exit(2);
+    {
+      Registry::Transaction hold(*other);
+      auto key = other->CreateKey(StoreRoot() + u"Held"_s);
+      other->SetString(*key, u"By", u"child");
+      (void)!write(ready[1], "x", 1);
+      usleep(400 * 1000);
+      _exit(hold.Commit() ? 0 : 3);
+    }
+  }
+  char c;
+  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  EXPECT_EQ(WriteString(u"CityName", u"CityName", u"Paris"), 1);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  QString by;
+  ReadString(u"Held", u"By", by);
+  EXPECT_EQ(by, u"child");
+  close(ready[0]);
+  close(ready[1]);
+}
+
+TEST(RegistryOpenTest, RefusesAFileThatIsNotAStoreAndLeavesItAlone) {
+  QTemporaryDir dir;
+  const QString junk = dir.path() + u"/registry.sqlite3"_s;
+  test::WriteFileBytes(junk, QByteArray(5000, 'z'));
+  QString error;
+  EXPECT_EQ(Registry::Open(junk, &error), nullptr);
+  EXPECT_FALSE(error.isEmpty());
+  QFile f(junk);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray(5000, 'z'));
+
+  const QString foreign = dir.path() + u"/other.sqlite3"_s;
+  sqlite3* db = nullptr;
+  sqlite3_open(QFile::encodeName(foreign).constData(), &db);
+  sqlite3_exec(db, "CREATE TABLE t(x)", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  EXPECT_EQ(Registry::Open(foreign, &error), nullptr);
+  EXPECT_TRUE(error.contains(u"not a Quorlith store"_s));
+}
+
+TEST(RegistryOpenTest, SaysWhyWhenTheFolderCannotBeMade) {
+  QTemporaryDir dir;
+  test::WriteFileBytes(dir.path() + u"/file"_s, "x");
+  QString error;
+  EXPECT_EQ(Registry::Open(dir.path() + u"/file/sub/registry.sqlite3"_s, &error), nullptr);
+  EXPECT_FALSE(error.isEmpty());
+}
+
+}  // namespace
+}  // namespace quorlith
