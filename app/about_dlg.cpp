@@ -37,8 +37,8 @@ void CAboutDlg::OnCommand(int id) {
 void CAboutDlg::showEvent(QShowEvent* event) {
   // Centred on its owner, or on the screen when it has none.
   const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-  const QRect area = owner ? owner->frameGeometry()
-                           : (screen() ? screen()->availableGeometry() : QRect());
+  const QRect area =
+      owner ? owner->frameGeometry() : (screen() ? screen()->availableGeometry() : QRect());
   if (area.isValid()) move(area.center() - rect().center());
   CPaintedDialog::showEvent(event);
 }

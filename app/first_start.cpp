@@ -51,7 +51,7 @@ FirstStartResult InstallSeedFilesOnFirstStart(const QString& home, const QString
     QFile file(source);
     if (!file.copy(windows + u'/' + name))
       return fail(u"The seed file %1 could not be copied into %2: %3."_s.arg(source, windows,
-                                                                          file.errorString()));
+                                                                             file.errorString()));
   }
   result.installed = true;
   return result;

@@ -47,7 +47,7 @@ HomeValues LoadHomeValues() {
   HomeValues home;
   home.markerX = MapPointX(longitude);
   home.markerY = MapPointY(latitude);
-  home.values = {name, country, airport, LongitudeText(longitude), LatitudeText(latitude),
+  home.values = {name,    country, airport, LongitudeText(longitude), LatitudeText(latitude),
                  zoneText};
   return home;
 }

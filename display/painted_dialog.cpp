@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimeEdit>
+#include "platform/resources.h"
 
 #include "display/colors.h"
 #include "platform/paint.h"

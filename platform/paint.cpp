@@ -14,12 +14,18 @@ void Journal(const QString& text, int x, int y, Rgb color) {
   if (g_journal) g_journal->entries.push_back({text, x, y, color.Name()});
 }
 
-QRect ToQRect(const WinRect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+QRect ToQRect(const WinRect& r) {
+  return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
 
 }  // namespace
 
-void SetPaintJournal(PaintJournal* journal) { g_journal = journal; }
-PaintJournal* ActivePaintJournal() { return g_journal; }
+void SetPaintJournal(PaintJournal* journal) {
+  g_journal = journal;
+}
+PaintJournal* ActivePaintJournal() {
+  return g_journal;
+}
 
 std::vector<PaintedText> CollectPaintedTexts(QWidget* widget) {
   PaintJournal journal;
@@ -37,7 +43,9 @@ QFont SystemFont() {
   return font;
 }
 
-QColor ToQColor(Rgb color) { return QColor(color.red, color.green, color.blue); }
+QColor ToQColor(Rgb color) {
+  return QColor(color.red, color.green, color.blue);
+}
 
 PaintDc::PaintDc(QPainter& painter) : painter_(painter), font_(SystemFont()) {
   painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -111,7 +119,8 @@ void PaintDc::Rectangle(const WinRect& rect, Rgb fill) {
   const int h = rect.bottom - rect.top;
   if (w <= 0 || h <= 0) return;
   painter_.fillRect(ToQRect(rect), Qt::black);
-  if (w > 2 && h > 2) painter_.fillRect(QRect(rect.left + 1, rect.top + 1, w - 2, h - 2), ToQColor(fill));
+  if (w > 2 && h > 2)
+    painter_.fillRect(QRect(rect.left + 1, rect.top + 1, w - 2, h - 2), ToQColor(fill));
 }
 
 void PaintDc::PatternRectangle(const WinRect& rect, const QImage& bitmap) {

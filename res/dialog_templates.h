@@ -16,9 +16,9 @@ enum class ControlKind {
   Combo,      // drop-down list: a non-editable combo box
   ComboEdit,  // drop-down combo with an edit part
   ListBox,
-  ListView,   // list view with large icons
-  Date,       // date picker
-  Time,       // time picker
+  ListView,  // list view with large icons
+  Date,      // date picker
+  Time,      // time picker
 };
 
 // Style bits that change how a control is built.
@@ -28,7 +28,7 @@ enum ControlStyle : uint32_t {
   kStyleReadOnly = 1u << 1,  // edit that cannot be typed into
   kStyleSorted = 1u << 2,    // combo or list box that keeps its rows sorted
   kStyleDisabled = 1u << 3,
-  kStyleNumber = 1u << 4,    // edit that takes digits only
+  kStyleNumber = 1u << 4,  // edit that takes digits only
 };
 
 struct ControlTemplate {
@@ -51,7 +51,11 @@ const DialogTemplate* FindDialogTemplate(int id);
 
 // Rounds number * numerator / denominator half away from zero, in 64-bit arithmetic.
 int MulDiv(int number, int numerator, int denominator);
-inline int DialogUnitsToPixelsX(int x) { return MulDiv(x, 5, 3); }
-inline int DialogUnitsToPixelsY(int y) { return MulDiv(y, 7, 4); }
+inline int DialogUnitsToPixelsX(int x) {
+  return MulDiv(x, 5, 3);
+}
+inline int DialogUnitsToPixelsY(int y) {
+  return MulDiv(y, 7, 4);
+}
 
 }  // namespace quorlith

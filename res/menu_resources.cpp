@@ -42,16 +42,18 @@ constexpr MenuPopup kMenu[] = {
 };
 
 constexpr ToolbarButton kToolbar[] = {
-    {32783, 0, u"Phone Information"},
-    {32786, 1, u"Quick Dial Tool"},
-    {32785, 2, u"Shopping Information"},
-    {32787, 3, u"Units Conversion"},
+    {32783, 0, u"Phone Information"},    {32786, 1, u"Quick Dial Tool"},
+    {32785, 2, u"Shopping Information"}, {32787, 3, u"Units Conversion"},
     {32788, 4, u"Time Information"},
 };
 
 }  // namespace
 
-std::span<const MenuPopup> MainMenu() { return kMenu; }
-std::span<const ToolbarButton> MainToolbar() { return kToolbar; }
+std::span<const MenuPopup> MainMenu() {
+  return kMenu;
+}
+std::span<const ToolbarButton> MainToolbar() {
+  return kToolbar;
+}
 
 }  // namespace quorlith

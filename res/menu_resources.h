@@ -22,7 +22,7 @@ std::span<const MenuPopup> MainMenu();
 
 struct ToolbarButton {
   int command;
-  int imageIndex;         // the 16 x 16 cell of bitmap 128
+  int imageIndex;  // the 16 x 16 cell of bitmap 128
   const char16_t* tip;
 };
 

@@ -1,0 +1,38 @@
+#pragma once
+// The application object: the start-up sequence up to the shown main window.
+
+#include <memory>
+
+#include "app/orvanetravel_doc.h"
+
+class QApplication;
+
+namespace quorlith {
+
+class CMainFrame;
+
+class COrvanetravelApp {
+ public:
+  COrvanetravelApp();
+  ~COrvanetravelApp();
+
+  // The store start-up, the display colours, then the main window, shown and painted.
+  // False ends the program: a store that cannot be opened has been reported then.
+  bool InitInstance();
+  // The window steps alone, for a store that is already open.
+  bool CreateMainWindow();
+
+  CMainFrame* MainFrame() const { return frame_.get(); }
+
+ private:
+  COrvanetravelDoc document_;
+  std::unique_ptr<CMainFrame> frame_;
+};
+
+// Before the QApplication exists: on a desktop whose user has not chosen a scale,
+// picks the whole factor at which the window is comfortable on the primary screen.
+void ChooseDesktopScale(int argc, char** argv);
+// The system font for controls as well as painted text, and the message boxes.
+void InstallUserInterface(QApplication& application);
+
+}  // namespace quorlith
