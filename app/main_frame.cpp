@@ -1,7 +1,6 @@
 #include "app/main_frame.h"
 
 #include <QAction>
-#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -27,7 +26,10 @@ CMainFrame::CMainFrame(COrvanetravelDoc* document, QWidget* parent)
   addAction(MakeCommandAction(kCommandAbout, QStringLiteral("About Quorlith")));
 
   setCentralWidget(view_);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // As wide as the handheld's screen, as high as the command bar and the view need.
+  setFixedSize(COrvanetravelView::kWidth, menuBar()->sizeHint().height() +
+                                              commandBar_->sizeHint().height() +
+                                              COrvanetravelView::kHeight);
 }
 
 QAction* CMainFrame::MakeCommandAction(int command, const QString& text) {

@@ -31,7 +31,9 @@ std::vector<PaintedText> CollectPaintedTexts(QWidget* widget) {
   PaintJournal journal;
   PaintJournal* previous = g_journal;
   g_journal = &journal;
-  widget->repaint();
+  // Rendering works whether or not the window is exposed, and paints the same.
+  QImage canvas(widget->size(), QImage::Format_RGB32);
+  widget->render(&canvas);
   g_journal = previous;
   return std::move(journal.entries);
 }

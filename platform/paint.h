@@ -44,7 +44,7 @@ class PaintJournal {
 void SetPaintJournal(PaintJournal* journal);
 PaintJournal* ActivePaintJournal();
 
-// Repaints the widget (and its children) at once and returns the texts it painted.
+// Paints the widget (and its children) at once and returns the texts it painted.
 std::vector<PaintedText> CollectPaintedTexts(QWidget* widget);
 
 QFont SystemFont();

@@ -149,7 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
                                {u"Free software, MIT License"_s, 40, 40, u"#800000"_s},
                                {u"The Quorlith developers"_s, 40, 60, u"#800000"_s},
                                {u"Documentation: README.md"_s, 10, 80, u"#800000"_s},
-                               {u"No support e-mail address"_s, 10, 100, u"#800000"_s}}}));
+                               {u"No support e-mail address"_s, 10, 100, u"#800000"_s}}}),
+    [](const testing::TestParamInfo<AboutCase>& info) {
+      return "Command" + std::to_string(info.param.command);
+    });
 
 TEST_F(MainFrameTest, AboutBoxButtonsSitWhereTheTemplateSays) {
   CAboutBoxDlg box;

@@ -9,10 +9,12 @@ TEST(DialogUnitsTest, RoundLikeMulDiv) {
   const struct {
     int units, x, y;
   } cases[] = {
-      {143, 238, 268},                   // the full-screen dialogs: 238.33 and 267.75
-      {14, 23, 25},                      // 23.33 and 24.5: a half rounds up
-      {50, 83, 88},                      // 83.33 and 87.5
-      {0, 0, 0},       {-14, -23, -25},  // away from zero
+      {143, 238, 250},  // 238.33 and 250.25
+      {153, 255, 268},  // 255 and 267.75: a 143 x 153 dialog fills the screen
+      {14, 23, 25},     // 23.33 and 24.5: a half rounds up
+      {50, 83, 88},     // 83.33 and 87.5
+      {0, 0, 0},        // nothing stays nothing
+      {-14, -23, -25},  // away from zero
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DialogUnitsToPixelsX(c.units), c.x) << c.units;

@@ -13,11 +13,12 @@ TEST(MapPointTest, FallsOnTheWorldMap) {
   const struct {
     int longitude, latitude, x, y;
   } cases[] = {
-      {-12233, 4761, 40, 29},                           // Seattle
-      {0, 0, 117, 57},                                  // a city missing from the store
-      {-18000, 9000, 5, 5},                             // corners of the map
-      {18000, -9000, 229, 109}, {8838, 2257, 172, 43},  // Kolkata: 171.98..., 43.95...
-      {15121, -3387, 211, 76},                          // Sydney: 211.08..., 76.56...
+      {-12233, 4761, 40, 29},    // Seattle
+      {0, 0, 117, 57},           // a city missing from the store
+      {-18000, 9000, 5, 5},      // corners of the map
+      {18000, -9000, 229, 109},  // the opposite corner
+      {8838, 2257, 171, 43},     // Kolkata: 171.99..., 43.95...
+      {15121, -3387, 211, 76},   // Sydney: 211.08..., 76.56...
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MapPointX(c.longitude), c.x) << c.longitude;
@@ -79,7 +80,7 @@ TEST_F(HomeValuesTest, ReadsTheCurrentCitysFacts) {
       u"Kolkata (Calcutta)"_s, u"India"_s,       u"CCU"_s,
       u"88.38 East"_s,         u"22.57 North"_s, u"+5.5 India Standard Time"_s};
   EXPECT_EQ(home.values, expected);
-  EXPECT_EQ(home.markerX, 172);
+  EXPECT_EQ(home.markerX, 171);
   EXPECT_EQ(home.markerY, 43);
 }
 
