@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPolygon>
 #include <QWidget>
 #include <cstdlib>
 
@@ -88,10 +89,9 @@ void PaintDc::DrawTextInBox(const WinRect& box, const QString& text) {
 
 void PaintDc::DrawFocusRect(const WinRect& rect) {
   if (rect.right <= rect.left || rect.bottom <= rect.top) return;
-  painter_.save();
-  painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
+  QPolygon dots;
   auto dot = [&](int x, int y) {
-    if (((x + y) & 1) == 0) painter_.fillRect(QRect(x, y, 1, 1), Qt::black);
+    if (((x + y) & 1) == 0) dots << QPoint(x, y);
   };
   for (int x = rect.left; x < rect.right; ++x) {
     dot(x, rect.top);
@@ -101,6 +101,10 @@ void PaintDc::DrawFocusRect(const WinRect& rect) {
     dot(rect.left, y);
     if (rect.right - 1 > rect.left) dot(rect.right - 1, y);
   }
+  painter_.save();
+  painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
+  painter_.setPen(QPen(Qt::black, 0));
+  painter_.drawPoints(dots);
   painter_.restore();
 }
 
