@@ -30,14 +30,20 @@ bool IsHeadlessPlatform(int argc, char** argv) {
 }  // namespace
 
 COrvanetravelApp::COrvanetravelApp() = default;
-COrvanetravelApp::~COrvanetravelApp() = default;
+COrvanetravelApp::~COrvanetravelApp() {
+  frame_.reset();
+  if (registry_ && ActiveRegistry() == registry_.get()) SetActiveRegistry(nullptr);
+}
 
 bool COrvanetravelApp::InitInstance() {
-  QString error;
-  if (!RunStoreStartup(&error)) {
-    if (!error.isEmpty()) ShowAppMessage(nullptr, error);
+  QString message;
+  registry_ = OpenStore(&message);
+  if (!registry_) {
+    ShowAppMessage(nullptr, message);
     return false;
   }
+  SetActiveRegistry(registry_.get());
+  if (!RunStoreStartup()) return false;
   LoadDisplayColors();
   return CreateMainWindow();
 }

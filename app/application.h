@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/orvanetravel_doc.h"
+#include "platform/registry.h"
 
 class QApplication;
 
@@ -16,8 +17,9 @@ class COrvanetravelApp {
   COrvanetravelApp();
   ~COrvanetravelApp();
 
-  // The store start-up, the display colours, then the main window, shown and painted.
-  // False ends the program: a store that cannot be opened has been reported then.
+  // Opens the store and runs its start-up, loads the display colours, then shows and
+  // paints the main window. False ends the program: a store that cannot be opened or a
+  // failed seed import has been reported then.
   bool InitInstance();
   // The window steps alone, for a store that is already open.
   bool CreateMainWindow();
@@ -25,6 +27,7 @@ class COrvanetravelApp {
   CMainFrame* MainFrame() const { return frame_.get(); }
 
  private:
+  std::unique_ptr<Registry> registry_;
   COrvanetravelDoc document_;
   std::unique_ptr<CMainFrame> frame_;
 };

@@ -1,13 +1,22 @@
 #pragma once
-// The store part of the start-up: opens the store of <home>, imports the seed files
-// found in <home>/windows/ and writes today's date as the working date.
+// The store steps of the start-up, run before any window exists.
 
 #include <QString>
+#include <memory>
+
+#include "platform/registry.h"
 
 namespace quorlith {
 
-// False ends the program. When the store itself cannot be opened, *error says why in
-// words for the user; a failed import has shown its own message and leaves it empty.
-bool RunStoreStartup(QString* error);
+// Opens <home>/registry.sqlite3. On failure, nullptr and a sentence for the user.
+std::unique_ptr<Registry> OpenStore(QString* message);
+
+// Seeds each family whose file is present (phone, cities, zones, in that order), then
+// writes the device's local date as the working date. False when a seed import failed
+// and the program must end (its message has been shown).
+bool RunStoreStartup();
+
+// "CurrentDate": "Day", "Month", "Year" from the device's local date.
+void WriteWorkingDate();
 
 }  // namespace quorlith

@@ -1,5 +1,6 @@
 # Sources of app/ for quorlith_core (no widgets) and quorlith_ui.
 target_sources(quorlith_core PRIVATE
+  app/bootstrap.cpp
   app/first_start.cpp
   app/home_values.cpp
 )

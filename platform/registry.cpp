@@ -58,10 +58,12 @@ struct Registry::Statements {
   sqlite3_stmt* deleteValues = nullptr;
   sqlite3_stmt* deleteKeys = nullptr;
   sqlite3_stmt* dataVersion = nullptr;
+  sqlite3_stmt* beginRead = nullptr;
+  sqlite3_stmt* endRead = nullptr;
 
   ~Statements() {
     for (sqlite3_stmt* st : {findChild, insertKey, setValue, getValue, enumAt, enumAfter,
-                             listValues, deleteValues, deleteKeys, dataVersion})
+                             listValues, deleteValues, deleteKeys, dataVersion, beginRead, endRead})
       sqlite3_finalize(st);
   }
 };
@@ -165,6 +167,8 @@ std::unique_ptr<Registry> Registry::Open(const QString& file, QString* error) {
        " SELECT keys.id FROM keys JOIN sub ON keys.parent=sub.id) "
        "DELETE FROM keys WHERE id IN sub"},
       {&s.dataVersion, "PRAGMA data_version"},
+      {&s.beginRead, "BEGIN"},
+      {&s.endRead, "COMMIT"},
   };
   for (const auto& p : prepared) {
     if (sqlite3_prepare_v3(db, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.slot, nullptr) != SQLITE_OK)
@@ -192,35 +196,35 @@ bool Registry::Exec(const char* sql) {
 }
 
 bool Registry::Fail(const char* what) {
+  // A failed write does not doom an open transaction: its caller decides whether what
+  // was written before it is kept.
   lastError_ = QString::fromUtf8(what) + u": "_s + QString::fromUtf8(sqlite3_errmsg(db_));
-  if (transactionDepth_ > 0) transactionFailed_ = true;
   return false;
 }
 
 bool Registry::Begin() {
-  if (transactionDepth_++ > 0) return true;
-  transactionFailed_ = false;
+  if (transactionDepth_ > 0) {
+    ++transactionDepth_;
+    return true;
+  }
   // IMMEDIATE takes the write lock up front, so a second instance waits here instead
   // of failing half-way through.
-  if (Exec("BEGIN IMMEDIATE")) return true;
-  transactionDepth_ = 0;
-  return false;
+  if (!Exec("BEGIN IMMEDIATE")) return false;
+  transactionDepth_ = 1;
+  return true;
 }
 
 bool Registry::CommitOutermost() {
-  if (--transactionDepth_ > 0) return !transactionFailed_;
-  if (!transactionFailed_ && Exec("COMMIT")) return true;
+  if (--transactionDepth_ > 0) return true;
+  if (Exec("COMMIT")) return true;
   Exec("ROLLBACK");
   cursor_ = {};
   return false;
 }
 
 void Registry::RollbackOutermost() {
+  if (--transactionDepth_ > 0) return;
   cursor_ = {};
-  if (--transactionDepth_ > 0) {
-    transactionFailed_ = true;
-    return;
-  }
   Exec("ROLLBACK");
 }
 
@@ -236,6 +240,20 @@ bool Registry::Transaction::Commit() {
   if (!active_) return false;
   active_ = false;
   return registry_.CommitOutermost();
+}
+
+Registry::ReadScope::ReadScope(Registry& registry) : registry_(registry) {
+  if (registry_.transactionDepth_ > 0) return;
+  began_ = sqlite3_step(registry_.st_->beginRead) == SQLITE_DONE;
+  sqlite3_reset(registry_.st_->beginRead);
+  if (began_) ++registry_.transactionDepth_;
+}
+
+Registry::ReadScope::~ReadScope() {
+  if (!began_) return;
+  --registry_.transactionDepth_;
+  sqlite3_step(registry_.st_->endRead);
+  sqlite3_reset(registry_.st_->endRead);
 }
 
 std::optional<Registry::KeyId> Registry::ChildKey(KeyId parent, const QString& folded) {

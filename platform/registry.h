@@ -56,8 +56,10 @@ class Registry {
   // SQLite's integrity check; true when the file is sound.
   bool CheckIntegrity(QString* detail = nullptr);
 
-  // Groups writes so that they land together or not at all. Nested transactions
-  // join the outermost one. Rolls back in the destructor unless committed.
+  // Groups writes so that they land together or not at all. A nested transaction joins
+  // the outermost, which alone commits or rolls back: a failed write inside it leaves
+  // what was written before, as the handheld's registry would. Rolls back in the
+  // destructor unless committed.
   class Transaction {
    public:
     explicit Transaction(Registry& registry);
@@ -71,6 +73,21 @@ class Registry {
    private:
     Registry& registry_;
     bool active_ = false;
+  };
+
+  // Holds one read snapshot across several reads, so that one store operation takes
+  // the file's lock once instead of once per lookup. No writes inside it; inside a
+  // Transaction it does nothing.
+  class ReadScope {
+   public:
+    explicit ReadScope(Registry& registry);
+    ~ReadScope();
+    ReadScope(const ReadScope&) = delete;
+    ReadScope& operator=(const ReadScope&) = delete;
+
+   private:
+    Registry& registry_;
+    bool began_ = false;
   };
 
   // Tests: a value write for which the hook answers true fails as a full disk would.
@@ -94,7 +111,6 @@ class Registry {
   sqlite3* db_;
   std::unique_ptr<Statements> st_;
   int transactionDepth_ = 0;
-  bool transactionFailed_ = false;
   WriteFault writeFault_;
   QString lastError_;
   // Continues an enumeration by index without rescanning; cleared by every write.

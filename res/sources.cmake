@@ -3,3 +3,4 @@ target_sources(quorlith_core PRIVATE
   res/dialog_templates.cpp
   res/menu_resources.cpp
 )
+target_sources(quorlith_ui PRIVATE res/moon.qrc)

@@ -37,12 +37,15 @@ int WriteString(QStringView key, QStringView valueName, QStringView text) {
   Registry* registry = ActiveRegistry();
   const std::optional<QString> path = FullPath(key);
   if (!registry || !path) return 0;
+  // One commit (and one sync to disk) for the key, the value and its read-back.
+  Registry::Transaction transaction(*registry);
   Registry::Disposition disposition;
   const std::optional<Registry::KeyId> id = registry->CreateKey(*path, &disposition);
   if (!id || !registry->SetString(*id, valueName, text)) return 0;
   // The read-back goes into a 2048-byte buffer: a longer string does not fit.
   const std::optional<RegistryValue> back = registry->QueryValue(*id, valueName);
-  if (!back || back->type != RegistryValue::Type::String || back->text.size() > kMaxFullPath)
+  if (!transaction.Commit() || !back || back->type != RegistryValue::Type::String ||
+      back->text.size() > kMaxFullPath)
     return 0;
   return disposition == Registry::Disposition::Created ? 1 : 2;
 }
@@ -66,11 +69,15 @@ void WriteNumber(QStringView key, QStringView valueName, uint32_t number) {
   Registry* registry = ActiveRegistry();
   const std::optional<QString> path = FullPath(key);
   if (!registry || !path) return;
+  Registry::Transaction transaction(*registry);
   const std::optional<Registry::KeyId> id = registry->CreateKey(*path);
   if (id && registry->SetNumber(*id, valueName, number)) registry->QueryValue(*id, valueName);
+  transaction.Commit();
 }
 
 void ReadString(QStringView key, QStringView valueName, QString& buffer) {
+  if (!ActiveRegistry()) return;
+  Registry::ReadScope scope(*ActiveRegistry());
   const std::optional<Registry::KeyId> id = OpenForRead(key);
   if (!id) return;
   const std::optional<RegistryValue> v = ActiveRegistry()->QueryValue(*id, valueName);
@@ -78,6 +85,8 @@ void ReadString(QStringView key, QStringView valueName, QString& buffer) {
 }
 
 void ReadNumber(QStringView key, QStringView valueName, uint32_t& number) {
+  if (!ActiveRegistry()) return;
+  Registry::ReadScope scope(*ActiveRegistry());
   const std::optional<Registry::KeyId> id = OpenForRead(key);
   if (!id) return;
   const std::optional<RegistryValue> v = ActiveRegistry()->QueryValue(*id, valueName);
@@ -91,6 +100,8 @@ void ReadNumber(QStringView key, QStringView valueName, int& number) {
 }
 
 void EnumKey(QStringView key, int index, QString& nameBuffer) {
+  if (!ActiveRegistry()) return;
+  Registry::ReadScope scope(*ActiveRegistry());
   const std::optional<Registry::KeyId> id = OpenForRead(key);
   if (!id) return;
   const std::optional<QString> name = ActiveRegistry()->EnumKey(*id, index);

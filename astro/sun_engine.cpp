@@ -1,0 +1,145 @@
+#include "astro/sun_engine.h"
+
+#include <cmath>
+
+namespace quorlith {
+namespace {
+
+// The conversions take pi as 3.1416; the results depend on these exact doubles.
+constexpr double kDegToRad = 0.017453333333333335;
+constexpr double kRadToDeg = 57.29564553093965;
+constexpr double kRadToHours = 3.8197097020626436;
+constexpr double kCenturiesPerDay = 2.7378507871321012e-05;
+
+// Refraction and the sun's radius at sea level.
+constexpr double kSunriseAltitude = -0.8333 - 0.0347 * 0.0;
+
+// The conventional twilight that is not solved for but placed after sunset.
+constexpr double kFixedDuskAngle = 9.0;
+constexpr double kFixedDuskDelay = 1.5;
+
+struct HourAngle {
+  double hours;
+  // Below -1: the sun stays above the altitude all day; above 1: it stays below.
+  int outside;
+};
+
+// Hour angle, in hours from transit, at which the sun's altitude has sine s.
+HourAngle SolveHourAngle(double s, double latitude, double declination) {
+  const double q = (s - std::sin(latitude * kDegToRad) * std::sin(declination * kDegToRad)) /
+                   (std::cos(latitude * kDegToRad) * std::cos(declination * kDegToRad));
+  if (q < -1.0) return {std::acos(-1.0) * kRadToHours, -1};
+  if (q > 1.0) return {0.0, 1};
+  return {std::acos(q) * kRadToHours, 0};
+}
+
+SunEventState HorizonState(int outside) {
+  if (outside < 0) return SunEventState::SunNeverSets;
+  if (outside > 0) return SunEventState::SunNeverRises;
+  return SunEventState::Occurs;
+}
+
+SunEventState TwilightState(int outside) {
+  if (outside < 0) return SunEventState::TwilightAllNight;
+  if (outside > 0) return SunEventState::NoTwilight;
+  return SunEventState::Occurs;
+}
+
+void SetClockFields(double t, int* hour, int* minute, int* pm, int* day) {
+  const ClockReading r = SplitEventTime(t);
+  *hour = r.hour;
+  *minute = r.minute;
+  *pm = r.pm;
+  *day = r.day;
+}
+
+}  // namespace
+
+ClockReading SplitEventTime(double t) {
+  const double whole = std::floor(t);
+  int hour24 = static_cast<int>(whole);
+  ClockReading r;
+  r.minute = static_cast<int>(std::floor((t - whole) * 60.0));
+  r.day = hour24 >= 0 ? hour24 / 24 : -((23 - hour24) / 24);
+  hour24 -= 24 * r.day;
+  r.pm = hour24 >= 12 ? 1 : 0;
+  r.hour = To12HourClock(hour24);
+  return r;
+}
+
+int To12HourClock(int hour24) {
+  const int h = hour24 % 12;
+  return h == 0 ? 12 : h;
+}
+
+double SunDayCount(int year, int month, int day) {
+  double y = year;
+  double m = month;
+  const double d = day;
+  // The year starts in March so that the leap day falls at its end.
+  if (m > 2) {
+    m = m - 3;
+  } else {
+    y = y - 1;
+    m = m + 9;
+  }
+  return std::floor(365.25 * (y - 1976)) + std::floor(30.6 * m + 0.5) + d + 0.5 - 8707.5;
+}
+
+SunEvents ComputeSunEvents(double longitude, double latitude, double zoneOffset,
+                           const SystemTime& date, double dawnAngle, double duskAngle) {
+  const double n = SunDayCount(date.wYear, date.wMonth, date.wDay);
+  const double t = n * kCenturiesPerDay;
+  const double meanAnomaly = NormalizeDegrees(35999.05 * t + 357.528);
+  const double centre =
+      0.02 * std::sin(2 * meanAnomaly * kDegToRad) + 1.915 * std::sin(meanAnomaly * kDegToRad);
+  const double eclipticLongitude = NormalizeDegrees(36000.77 * t + centre + 280.46);
+  const double rightAscension = eclipticLongitude -
+                                2.466 * std::sin(2 * eclipticLongitude * kDegToRad) +
+                                0.053 * std::sin(4 * eclipticLongitude * kDegToRad);
+  const double obliquity = 23.4393 - 0.013 * t;
+  const double declination =
+      std::atan(std::sin(rightAscension * kDegToRad) * std::tan(obliquity * kDegToRad)) * kRadToDeg;
+  const double equationOfTime =
+      ((eclipticLongitude - centre) - rightAscension) * 4 * 0.016666666666666666;
+  const double noon = (15 * zoneOffset - longitude) * 0.06666666666666667 + 12 - equationOfTime;
+
+  const HourAngle horizon =
+      SolveHourAngle(std::sin(kSunriseAltitude * kDegToRad), latitude, declination);
+  const HourAngle dawn = SolveHourAngle(-std::sin(dawnAngle * kDegToRad), latitude, declination);
+  HourAngle dusk;
+  if (duskAngle == kFixedDuskAngle) {
+    // Without a sunset there is nothing to count the delay from.
+    dusk = {horizon.hours + kFixedDuskDelay, horizon.outside};
+  } else {
+    dusk = SolveHourAngle(-std::sin(duskAngle * kDegToRad), latitude, declination);
+  }
+
+  SunEvents e;
+  e.dawnTime = noon - dawn.hours;
+  e.sunriseTime = noon - horizon.hours;
+  e.sunsetTime = horizon.hours + noon;
+  e.duskTime = dusk.hours + noon;
+  e.dawnState = TwilightState(dawn.outside);
+  e.sunriseState = HorizonState(horizon.outside);
+  e.sunsetState = e.sunriseState;
+  e.duskState = TwilightState(dusk.outside);
+
+  SetClockFields(e.dawnTime, &e.dawnHour, &e.dawnMinute, &e.dawnPm, &e.dawnDay);
+  SetClockFields(e.sunriseTime, &e.sunriseHour, &e.sunriseMinute, &e.sunrisePm, &e.sunriseDay);
+  SetClockFields(e.sunsetTime, &e.sunsetHour, &e.sunsetMinute, &e.sunsetPm, &e.sunsetDay);
+  SetClockFields(e.duskTime, &e.duskHour, &e.duskMinute, &e.duskPm, &e.duskDay);
+
+  if (horizon.outside < 0) {
+    e.dayLengthHours = 24;
+    e.dayLengthMinutes = 0;
+  } else {
+    const double length = e.sunsetTime - e.sunriseTime;
+    const double whole = std::floor(length);
+    e.dayLengthHours = static_cast<int>(whole);
+    e.dayLengthMinutes = static_cast<int>(std::floor((length - whole) * 60.0));
+  }
+  return e;
+}
+
+}  // namespace quorlith

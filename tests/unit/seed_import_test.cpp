@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include "app/bootstrap.h"
+#include "store/seed_import.h"
+#include "store/seed_text.h"
+#include "store/settings_store.h"
+#include "unit/test_support.h"
+
+using namespace Qt::StringLiterals;
+
+namespace quorlith {
+namespace {
+
+class SeedImportTest : public test::StoreTest {
+ protected:
+  void Put(SeedFamily family, const QByteArray& bytes) {
+    test::WriteFileBytes(SeedFilePath(family), bytes);
+  }
+  bool Present(SeedFamily family) { return test::FileExists(SeedFilePath(family)); }
+  QString Str(const QString& key, const QString& value) {
+    QString text;
+    ReadString(key, value, text);
+    return text;
+  }
+  uint32_t Num(const QString& key, const QString& value, uint32_t preset = 0) {
+    ReadNumber(key, value, preset);
+    return preset;
+  }
+  QStringList Keys(const QString& key) {
+    QStringList names;
+    for (int i = 0;; ++i) {
+      QString name;
+      EnumKey(key, i, name);
+      if (name.isEmpty()) return names;
+      names.push_back(name);
+    }
+  }
+};
+
+TEST_F(SeedImportTest, ZonesLineBecomesStringsAndNumbers) {
+  Put(SeedFamily::Zones, "5,Eastern Standard Time,Eastern Daylight Time,300,1,0,4,5,0,10\n");
+  ASSERT_TRUE(ImportZonesFile());
+  EXPECT_EQ(Str(u"TimeZones\\5"_s, u"StdName"_s), u"Eastern Standard Time");
+  EXPECT_EQ(Str(u"TimeZones\\5"_s, u"DayName"_s), u"Eastern Daylight Time");
+  EXPECT_EQ(Str(u"TimeZones\\5"_s, u"Bias"_s), u"300");
+  const std::pair<const char16_t*, uint32_t> numbers[] = {
+      {u"dayDay", 1}, {u"dayDayofweek", 0}, {u"dayMonth", 4},
+      {u"stdDay", 5}, {u"stdDayofweek", 0}, {u"stdMonth", 10}};
+  for (auto [name, value] : numbers)
+    EXPECT_EQ(Num(u"TimeZones\\5"_s, QString::fromUtf16(name), 99), value);
+  EXPECT_EQ(Num(u"TimeZones"_s, u"Count"_s), 1u);
+  EXPECT_FALSE(Present(SeedFamily::Zones));
+}
+
+TEST_F(SeedImportTest, CitiesLineKeepsTheCommaInTheName) {
+  Put(SeedFamily::Cities, "Seattle, WA[USA]-12233,4761,4,1,206,SEA\n");
+  ASSERT_TRUE(ImportCitiesFile());
+  const QString key = u"Cities\\Seattle, WA"_s;
+  EXPECT_EQ(Str(key, u"Country"_s), u"USA");
+  EXPECT_EQ(Str(key, u"Longitude"_s), u"-12233");
+  EXPECT_EQ(Str(key, u"Latitude"_s), u"4761");
+  EXPECT_EQ(Num(key, u"Timezone"_s), 4u);
+  EXPECT_EQ(Str(key, u"Code"_s), u"1");
+  EXPECT_EQ(Str(key, u"AreaCode"_s), u"206");
+  EXPECT_EQ(Str(key, u"Airportcode"_s), u"SEA");
+}
+
+TEST_F(SeedImportTest, PhoneLineAndTheEuropeTotals) {
+  Put(SeedFamily::Phone, "Japan,00531-11-4022,00531-11-3886,010,0,Yen,0.0067\n");
+  ASSERT_TRUE(ImportPhoneFile());
+  const QString key = u"Countries\\Japan"_s;
+  EXPECT_EQ(Str(key, u"Visa"_s), u"00531-11-4022");
+  EXPECT_EQ(Str(key, u"Master"_s), u"00531-11-3886");
+  EXPECT_EQ(Str(key, u"IDD"_s), u"010");
+  EXPECT_EQ(Str(key, u"NDD"_s), u"0");
+  EXPECT_EQ(Str(key, u"Currency"_s), u"Yen");
+  EXPECT_EQ(Str(key, u"Rate"_s), u"0.0067");
+  EXPECT_EQ(Num(u"Countries"_s, u"Count"_s), 2u);
+  EXPECT_EQ(Keys(u"Countries"_s), (QStringList{u"Japan"_s, u"Europe"_s}));
+}
+
+TEST_F(SeedImportTest, EmptyPhoneFileGivesOnlyEurope) {
+  WriteNumber(u"Currencies", u"Cur3", 7);
+  Put(SeedFamily::Phone, "");
+  ASSERT_TRUE(ImportPhoneFile());
+  EXPECT_EQ(Keys(u"Countries"_s), QStringList{u"Europe"_s});
+  EXPECT_EQ(Str(u"Countries\\Europe"_s, u"Currency"_s), u"EURO");
+  EXPECT_EQ(Str(u"Countries\\Europe"_s, u"Rate"_s), u"0.916257");
+  EXPECT_EQ(Num(u"Countries"_s, u"Count"_s), 1u);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(Num(u"Currencies"_s, u"Cur%1"_s.arg(i), 99), 0u);
+  EXPECT_FALSE(Present(SeedFamily::Phone));
+}
+
+struct LinesCase {
+  const char* name;
+  QByteArray bytes;
+  QStringList keys;  // city keys expected, in order
+  uint32_t count;
+};
+
+class SeedLinesTest : public SeedImportTest, public testing::WithParamInterface<LinesCase> {};
+
+TEST_P(SeedLinesTest, ImportsTheRecordsTheFileHolds) {
+  Put(SeedFamily::Cities, GetParam().bytes);
+  ASSERT_TRUE(ImportCitiesFile());
+  EXPECT_EQ(Keys(u"Cities"_s), GetParam().keys);
+  EXPECT_EQ(Num(u"Cities"_s, u"Count"_s), GetParam().count);
+  EXPECT_FALSE(Present(SeedFamily::Cities)) << "the file is deleted after the import";
+  for (const QString& key : GetParam().keys)
+    EXPECT_EQ(Str(u"Cities\\"_s + key, u"Airportcode"_s).size(), 3) << key.toStdString();
+}
+
+const QByteArray kA = "Alpha[X]1,2,3,4,5,AAA";
+const QByteArray kB = "Beta[X]1,2,3,4,5,BBB";
+const QByteArray kC = "Gamma, GA[X]1,2,3,4,5,CCC";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SeedLinesTest,
+    testing::Values(
+        LinesCase{"final_lf",
+                  kA + "\n" + kB + "\n" + kC + "\n",
+                  {u"Alpha"_s, u"Beta"_s, u"Gamma, GA"_s},
+                  3},
+        LinesCase{
+            "no_final_lf", kA + "\n" + kB + "\n" + kC, {u"Alpha"_s, u"Beta"_s, u"Gamma, GA"_s}, 3},
+        LinesCase{"crlf",
+                  kA + "\r\n" + kB + "\r\n" + kC + "\r\n",
+                  {u"Alpha"_s, u"Beta"_s, u"Gamma, GA"_s},
+                  3},
+        LinesCase{"empty_line_ends_the_import", kA + "\n\n" + kB + "\n", {u"Alpha"_s}, 1},
+        LinesCase{"line_without_separator_ends_it", kA + "\nno bracket\n" + kB, {u"Alpha"_s}, 1},
+        LinesCase{"missing_fields_skipped",
+                  kA + "\nShort[X]1,2\nNoCountry[X\n" + kB,
+                  {u"Alpha"_s, u"Beta"_s},
+                  2},
+        LinesCase{"overlong_line_skipped",
+                  kA + "\nLong[X]1,2,3,4,5," + QByteArray(1010, 'Z') + "\n" + kB,
+                  {u"Alpha"_s, u"Beta"_s},
+                  2},
+        LinesCase{"backslash_or_empty_name_skipped",
+                  kA + "\nA\\B[X]1,2,3,4,5,ABC\n[X]1,2,3,4,5,EMP\n" + kB,
+                  {u"Alpha"_s, u"Beta"_s},
+                  2},
+        LinesCase{"duplicates_count_twice", kA + "\n" + kA + "\n", {u"Alpha"_s}, 2},
+        LinesCase{"utf8_bom", "\xEF\xBB\xBF" + kA + "\n", {u"Alpha"_s}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SeedTextTest, DecodesTheEncodingsAHandheldFileMayHave) {
+  const QString zurich = u"Zürich[Switzerland]855,4737,1,41,44,ZRH"_s;
+  QByteArray utf16le("\xFF\xFE");
+  for (QChar c : zurich + u"\r\n"_s) {
+    utf16le.append(char(c.unicode() & 0xFF));
+    utf16le.append(char(c.unicode() >> 8));
+  }
+  EXPECT_EQ(DecodeSeedLines(utf16le), (QStringList{zurich, QString()}));
+  EXPECT_EQ(DecodeSeedLines(zurich.toUtf8()), QStringList{zurich});
+  EXPECT_EQ(DecodeSeedLines(zurich.toLatin1()), QStringList{zurich}) << "not UTF-8: Latin-1";
+  EXPECT_EQ(DecodeSeedLines("a\rb\r\r\n"), (QStringList{u"a\rb\r"_s, QString()}))
+      << "only the CR before the LF goes";
+}
+
+TEST_F(SeedImportTest, NumberFieldsReadTheirLeadingInteger) {
+  Put(SeedFamily::Zones, "7,S,D, -330x,,+2,4 ,abc,0,10\n");
+  ASSERT_TRUE(ImportZonesFile());
+  int day = 99, dow = 99, month = 99, stdDay = 99;
+  ReadNumber(u"TimeZones\\7", u"dayDay", day);
+  ReadNumber(u"TimeZones\\7", u"dayDayofweek", dow);
+  ReadNumber(u"TimeZones\\7", u"dayMonth", month);
+  ReadNumber(u"TimeZones\\7", u"stdDay", stdDay);
+  EXPECT_EQ(day, 0);
+  EXPECT_EQ(dow, 2);
+  EXPECT_EQ(month, 4);
+  EXPECT_EQ(stdDay, 0);
+  EXPECT_EQ(Str(u"TimeZones\\7"_s, u"Bias"_s), u" -330x") << "strings are taken verbatim";
+}
+
+TEST_F(SeedImportTest, FailedFirstWriteStopsKeepsEarlierRecordsAndTheFile) {
+  WriteString(u"Cities\\Old", u"Country", u"Gone");
+  Put(SeedFamily::Cities, kA + "\n" + kB + "\n" + kC + "\n");
+  registry_->SetWriteFault([this](Registry::KeyId key, QStringView name) {
+    return name == u"Country" && key == registry_->OpenKey(StoreRoot() + u"Cities\\Beta"_s);
+  });
+  EXPECT_FALSE(ReplaceFamilyFromSeed(SeedFamily::Cities));
+  registry_->SetWriteFault(nullptr);
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_EQ(messages_.messages[0].text, QString::fromUtf16(kSeedMessage));
+  EXPECT_TRUE(messages_.messages[0].caption.isEmpty());
+  EXPECT_EQ(messages_.messages[0].owner, nullptr);
+  EXPECT_TRUE(Present(SeedFamily::Cities));
+  EXPECT_EQ(Str(u"Cities\\Alpha"_s, u"Airportcode"_s), u"AAA");
+  EXPECT_EQ(Str(u"Cities\\Gamma, GA"_s, u"Airportcode"_s), u"");
+  EXPECT_EQ(Str(u"Cities\\Old"_s, u"Country"_s), u"") << "the old family was replaced";
+  EXPECT_EQ(Num(u"Cities"_s, u"Count"_s, 99), 99u) << "no totals after a failure";
+}
+
+TEST_F(SeedImportTest, StartupReplacesOnlyTheFamiliesWhoseFilesArePresent) {
+  WriteString(u"Cities\\Mine", u"Country", u"Added by hand");
+  WriteString(u"Countries\\Mine", u"IDD", u"00");
+  WriteString(u"TimeZones\\1", u"Stdname", u"Old");
+  Put(SeedFamily::Zones, "2,New Standard,New Daylight,0,5,0,3,5,0,10\n");
+  SetClock(test::Moment(2026, 12, 22, 9, 30));
+  ASSERT_TRUE(RunStoreStartup());
+  EXPECT_EQ(Keys(u"TimeZones"_s), QStringList{u"2"_s});
+  EXPECT_EQ(Str(u"Cities\\Mine"_s, u"Country"_s), u"Added by hand");
+  EXPECT_EQ(Str(u"Countries\\Mine"_s, u"IDD"_s), u"00");
+  EXPECT_FALSE(Present(SeedFamily::Zones));
+  EXPECT_EQ(Num(u"CurrentDate"_s, u"Day"_s), 22u);
+  EXPECT_EQ(Num(u"CurrentDate"_s, u"Month"_s), 12u);
+  EXPECT_EQ(Num(u"CurrentDate"_s, u"Year"_s), 2026u);
+}
+
+TEST_F(SeedImportTest, StartupWithoutSeedFilesChangesOnlyTheWorkingDate) {
+  WriteString(u"Cities\\Mine", u"Country", u"X");
+  WriteNumber(u"CurrentDate", u"Day", 29);
+  WriteNumber(u"CurrentDate", u"Month", 2);
+  WriteNumber(u"CurrentDate", u"Year", 2004);
+  SetClock(test::Moment(2026, 7, 15));
+  ASSERT_TRUE(RunStoreStartup());
+  EXPECT_EQ(Keys(u"Cities"_s), QStringList{u"Mine"_s});
+  EXPECT_EQ(Num(u"CurrentDate"_s, u"Day"_s), 15u);
+  EXPECT_EQ(Num(u"CurrentDate"_s, u"Month"_s), 7u);
+  EXPECT_EQ(Num(u"CurrentDate"_s, u"Year"_s), 2026u);
+  EXPECT_FALSE(test::FileExists(HomePath() + u"/windows/OrvanePhone.txt"_s));
+}
+
+TEST_F(SeedImportTest, CitiesFileImportsWithoutAPhoneFile) {
+  Put(SeedFamily::Cities, kA + "\n");
+  ASSERT_TRUE(RunStoreStartup());
+  EXPECT_EQ(Keys(u"Cities"_s), QStringList{u"Alpha"_s});
+  EXPECT_EQ(Keys(u"Countries"_s), QStringList{});
+}
+
+TEST_F(SeedImportTest, AMissingFileIsNoFailure) {
+  EXPECT_TRUE(ImportPhoneFile());
+  EXPECT_EQ(Keys(u"Countries"_s), QStringList{});
+  EXPECT_EQ(CreateKey(u"Countries"), 0) << "nothing was written";
+}
+
+}  // namespace
+}  // namespace quorlith

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "astro/sun_engine.h"
+
+namespace quorlith {
+namespace {
+
+SystemTime Date(int year, int month, int day) {
+  SystemTime t;
+  t.wYear = static_cast<uint16_t>(year);
+  t.wMonth = static_cast<uint16_t>(month);
+  t.wDay = static_cast<uint16_t>(day);
+  return t;
+}
+
+struct Clock {
+  int hour, minute, pm;
+};
+
+struct WorkedRow {
+  const char* place;
+  double longitude, latitude, zone;
+  int year, month, day;
+  double dawnAngle, duskAngle;
+  Clock dawn, sunrise, sunset, dusk;
+  int lengthHours, lengthMinutes;
+};
+
+class SunEventsWorkedTest : public testing::TestWithParam<WorkedRow> {};
+
+// The published worked values, to the minute.
+TEST_P(SunEventsWorkedTest, GivesThePublishedClockTimes) {
+  const WorkedRow& r = GetParam();
+  const SunEvents e = ComputeSunEvents(r.longitude, r.latitude, r.zone,
+                                       Date(r.year, r.month, r.day), r.dawnAngle, r.duskAngle);
+  SCOPED_TRACE(r.place);
+  EXPECT_EQ(e.dawnState, SunEventState::Occurs);
+  EXPECT_EQ(e.sunriseState, SunEventState::Occurs);
+  EXPECT_EQ(e.sunsetState, SunEventState::Occurs);
+  EXPECT_EQ(e.duskState, SunEventState::Occurs);
+  EXPECT_EQ(e.dawnHour, r.dawn.hour);
+  EXPECT_EQ(e.dawnMinute, r.dawn.minute);
+  EXPECT_EQ(e.dawnPm, r.dawn.pm);
+  EXPECT_EQ(e.sunriseHour, r.sunrise.hour);
+  EXPECT_EQ(e.sunriseMinute, r.sunrise.minute);
+  EXPECT_EQ(e.sunrisePm, r.sunrise.pm);
+  EXPECT_EQ(e.sunsetHour, r.sunset.hour);
+  EXPECT_EQ(e.sunsetMinute, r.sunset.minute);
+  EXPECT_EQ(e.sunsetPm, r.sunset.pm);
+  EXPECT_EQ(e.duskHour, r.dusk.hour);
+  EXPECT_EQ(e.duskMinute, r.dusk.minute);
+  EXPECT_EQ(e.duskPm, r.dusk.pm);
+  EXPECT_EQ(e.dayLengthHours, r.lengthHours);
+  EXPECT_EQ(e.dayLengthMinutes, r.lengthMinutes);
+  EXPECT_EQ(e.dawnDay + e.sunriseDay + e.sunsetDay + e.duskDay, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Published, SunEventsWorkedTest,
+                         testing::Values(WorkedRow{"Seattle, winter solstice, civil",
+                                                   -122.33,
+                                                   47.61,
+                                                   -8,
+                                                   2001,
+                                                   12,
+                                                   21,
+                                                   6.0,
+                                                   6.0,
+                                                   {7, 18, 0},
+                                                   {7, 54, 0},
+                                                   {4, 20, 1},
+                                                   {4, 56, 1},
+                                                   8,
+                                                   25},
+                                         WorkedRow{"Greenwich, equinox, fixed dusk",
+                                                   0,
+                                                   51.48,
+                                                   0,
+                                                   2001,
+                                                   3,
+                                                   20,
+                                                   12.0,
+                                                   9.0,
+                                                   {4, 49, 0},
+                                                   {6, 2, 0},
+                                                   {6, 12, 1},
+                                                   {7, 42, 1},
+                                                   12,
+                                                   10}));
+
+struct DayCountRow {
+  int year, month, day;
+  double n;
+};
+
+// January and February count in the year before; out-of-calendar dates go through.
+TEST(SunDayCountTest, CountsWholeDaysSince2000) {
+  const DayCountRow rows[] = {{2000, 1, 1, 0},  {2000, 2, 1, 31},   {2000, 2, 29, 59},
+                              {2000, 3, 1, 60}, {2001, 1, 1, 366},  {1999, 12, 31, -1},
+                              {2000, 3, 0, 59}, {2000, 13, 1, 366}, {2001, 12, 21, 720}};
+  for (const DayCountRow& r : rows) {
+    EXPECT_EQ(SunDayCount(r.year, r.month, r.day), r.n) << r.year << "-" << r.month << "-" << r.day;
+  }
+}
+
+struct SplitRow {
+  double hours;
+  ClockReading expected;
+};
+
+TEST(SplitEventTimeTest, TruncatesAndWrapsToTheTwelveHourClock) {
+  const SplitRow rows[] = {
+      {6.999, {6, 59, 0, 0}},     // truncated, never rounded up to 7:00
+      {0.75, {12, 45, 0, 0}},     // first hour after midnight
+      {12.0, {12, 0, 1, 0}},      // noon is PM
+      {13.5, {1, 30, 1, 0}},      //
+      {23.99, {11, 59, 1, 0}},    //
+      {24.3, {12, 18, 0, 1}},     // after the next midnight
+      {24.0, {12, 0, 0, 1}},      //
+      {-0.5, {11, 30, 1, -1}},    // before midnight
+      {-24.0, {12, 0, 0, -1}},    //
+      {-24.25, {11, 45, 1, -2}},  //
+      {49.0, {1, 0, 0, 2}},
+  };
+  for (const SplitRow& r : rows) {
+    const ClockReading c = SplitEventTime(r.hours);
+    EXPECT_EQ(c.hour, r.expected.hour) << r.hours;
+    EXPECT_EQ(c.minute, r.expected.minute) << r.hours;
+    EXPECT_EQ(c.pm, r.expected.pm) << r.hours;
+    EXPECT_EQ(c.day, r.expected.day) << r.hours;
+  }
+}
+
+TEST(To12HourClockTest, MapsMidnightAndNoonToTwelve) {
+  const int rows[][2] = {{0, 12}, {1, 1}, {11, 11}, {12, 12}, {13, 1}, {23, 11}};
+  for (const auto& r : rows) EXPECT_EQ(To12HourClock(r[0]), r[1]) << r[0];
+}
+
+TEST(NormalizeDegreesTest, ReducesIntoOneTurn) {
+  const double rows[][2] = {{0, 0}, {10, 10}, {360, 0}, {370, 10}, {-10, 350}, {720.5, 0.5}};
+  for (const auto& r : rows) EXPECT_DOUBLE_EQ(NormalizeDegrees(r[0]), r[1]) << r[0];
+}
+
+// Dusk angle 9.0 is a fixed 1.5 hours after sunset at any latitude; 9.1 is solved.
+TEST(SunEventsDuskTest, NineDegreesIsSunsetPlusOneAndAHalfHours) {
+  for (double latitude : {-33.9, 0.0, 30.0, 51.48, 64.0}) {
+    const SunEvents fixed = ComputeSunEvents(0, latitude, 0, Date(2001, 3, 20), 12.0, 9.0);
+    EXPECT_EQ(fixed.duskTime, fixed.sunsetTime + 1.5) << latitude;
+    const SunEvents solved = ComputeSunEvents(0, latitude, 0, Date(2001, 3, 20), 12.0, 9.1);
+    EXPECT_NE(solved.duskTime, solved.sunsetTime + 1.5) << latitude;
+    EXPECT_GT(solved.duskTime, solved.sunsetTime) << latitude;
+  }
+  const SunEvents greenwich = ComputeSunEvents(0, 51.48, 0, Date(2001, 3, 20), 12.0, 9.1);
+  EXPECT_EQ(greenwich.duskHour, 7);
+  EXPECT_EQ(greenwich.duskMinute, 6);
+}
+
+TEST(SunEventsDuskTest, DawnAndDuskAnglesAreIndependent) {
+  const SunEvents equal = ComputeSunEvents(-122.33, 47.61, -8, Date(2001, 12, 21), 12.0, 12.0);
+  const double noon = (equal.sunriseTime + equal.sunsetTime) / 2;
+  EXPECT_NEAR((equal.dawnTime + equal.duskTime) / 2, noon, 1e-12);
+
+  const SunEvents deeper = ComputeSunEvents(-122.33, 47.61, -8, Date(2001, 12, 21), 18.0, 12.0);
+  EXPECT_LT(deeper.dawnTime, equal.dawnTime);
+  EXPECT_EQ(deeper.duskTime, equal.duskTime);
+}
+
+// Without a twilight method both angles are 0: the sun's centre on the horizon comes
+// after the refracted sunrise and before the refracted sunset.
+TEST(SunEventsDuskTest, ZeroAnglesFallInsideTheDay) {
+  const SunEvents e = ComputeSunEvents(-122.33, 47.61, -8, Date(2001, 12, 21), 0.0, 0.0);
+  EXPECT_GT(e.dawnTime, e.sunriseTime);
+  EXPECT_LT(e.dawnTime - e.sunriseTime, 0.25);
+  EXPECT_LT(e.duskTime, e.sunsetTime);
+  EXPECT_LT(e.sunsetTime - e.duskTime, 0.25);
+}
+
+struct StateRow {
+  const char* what;
+  double longitude, latitude, zone;
+  int year, month, day;
+  double dawnAngle, duskAngle;
+  SunEventState dawn, horizon, dusk;
+  int lengthHours, lengthMinutes;
+};
+
+class SunEventsStateTest : public testing::TestWithParam<StateRow> {};
+
+TEST_P(SunEventsStateTest, MarksEventsThatDoNotOccur) {
+  const StateRow& r = GetParam();
+  const SunEvents e = ComputeSunEvents(r.longitude, r.latitude, r.zone,
+                                       Date(r.year, r.month, r.day), r.dawnAngle, r.duskAngle);
+  SCOPED_TRACE(r.what);
+  EXPECT_EQ(e.dawnState, r.dawn);
+  EXPECT_EQ(e.sunriseState, r.horizon);
+  EXPECT_EQ(e.sunsetState, r.horizon);
+  EXPECT_EQ(e.duskState, r.dusk);
+  EXPECT_EQ(e.dayLengthHours, r.lengthHours);
+  EXPECT_EQ(e.dayLengthMinutes, r.lengthMinutes);
+  EXPECT_TRUE(std::isfinite(e.sunriseTime) && std::isfinite(e.sunsetTime));
+}
+
+using S = SunEventState;
+INSTANTIATE_TEST_SUITE_P(
+    HighLatitudes, SunEventsStateTest,
+    testing::Values(
+        StateRow{"Tromso midsummer: polar day", 18.96, 69.65, 2, 2026, 6, 21, 6.0, 6.0,
+                 S::TwilightAllNight, S::SunNeverSets, S::TwilightAllNight, 24, 0},
+        StateRow{"Tromso midsummer, fixed dusk has no sunset to follow", 18.96, 69.65, 2, 2026, 6,
+                 21, 6.0, 9.0, S::TwilightAllNight, S::SunNeverSets, S::TwilightAllNight, 24, 0},
+        StateRow{"Tromso midwinter: polar night, civil twilight at noon", 18.96, 69.65, 1, 2026, 12,
+                 21, 6.0, 6.0, S::Occurs, S::SunNeverRises, S::Occurs, 0, 0},
+        StateRow{"Tromso midwinter: too dark for a shallow twilight", 18.96, 69.65, 1, 2026, 12, 21,
+                 2.0, 9.0, S::NoTwilight, S::SunNeverRises, S::NoTwilight, 0, 0},
+        StateRow{"Helsinki midsummer: white night", 24.94, 60.17, 3, 2026, 6, 21, 18.0, 18.0,
+                 S::TwilightAllNight, S::Occurs, S::TwilightAllNight, 18, 55},
+        StateRow{"Seattle midsummer: 15 h 59 min, truncated", -122.33, 47.61, -7, 2001, 6, 21, 18.0,
+                 18.0, S::Occurs, S::Occurs, S::Occurs, 15, 59}));
+
+// Astronomical dusk in a Seattle June falls after midnight: the clock of that moment,
+// marked as the next day.
+TEST(SunEventsDayTest, DuskAfterMidnightIsMarkedNextDay) {
+  const SunEvents e = ComputeSunEvents(-122.33, 47.61, -7, Date(2001, 6, 21), 18.0, 18.0);
+  EXPECT_NEAR(e.duskTime, 24.3, 0.05);
+  EXPECT_EQ(e.duskDay, 1);
+  EXPECT_EQ(e.duskHour, 12);
+  EXPECT_EQ(e.duskMinute, 19);
+  EXPECT_EQ(e.duskPm, 0);
+  EXPECT_EQ(e.dawnDay, 0);
+  EXPECT_EQ(e.sunsetDay, 0);
+}
+
+TEST(SunEventsDayTest, SunriseBeforeMidnightIsMarkedPreviousDay) {
+  // A zone far behind the sun's longitude pulls the whole day back.
+  const SunEvents e = ComputeSunEvents(67.5, 0.0, -2, Date(2026, 3, 20), 6.0, 6.0);
+  EXPECT_LT(e.sunriseTime, 0.0);
+  EXPECT_EQ(e.sunriseDay, -1);
+  EXPECT_EQ(e.sunrisePm, 1);
+  EXPECT_EQ(e.sunriseHour, 11);
+  EXPECT_EQ(e.sunsetDay, 0);
+}
+
+}  // namespace
+}  // namespace quorlith
