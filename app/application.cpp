@@ -11,6 +11,7 @@
 #include "platform/message.h"
 #include "platform/message_box.h"
 #include "platform/paint.h"
+#include "res/image_resources.h"
 
 namespace quorlith {
 namespace {
@@ -73,6 +74,7 @@ void ChooseDesktopScale(int argc, char** argv) {
 
 void InstallUserInterface(QApplication& application) {
   static MessageBoxPresenter presenter;
+  LoadImageResources();
   application.setFont(SystemFont());
   SetMessagePresenter(&presenter);
 }

@@ -35,7 +35,8 @@ class COrvanetravelApp {
 // Before the QApplication exists: on a desktop whose user has not chosen a scale,
 // picks the whole factor at which the window is comfortable on the primary screen.
 void ChooseDesktopScale(int argc, char** argv);
-// The system font for controls as well as painted text, and the message boxes.
+// The bitmaps and icons, the system font for controls as well as painted text, and
+// the message boxes.
 void InstallUserInterface(QApplication& application);
 
 }  // namespace quorlith

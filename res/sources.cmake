@@ -3,4 +3,8 @@ target_sources(quorlith_core PRIVATE
   res/dialog_templates.cpp
   res/menu_resources.cpp
 )
-target_sources(quorlith_ui PRIVATE res/moon.qrc)
+target_sources(quorlith_ui PRIVATE
+  res/image_resources.cpp
+  res/images.qrc
+  res/moon.qrc
+)
