@@ -2,11 +2,11 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTimeEdit>
 #include "platform/resources.h"
@@ -18,6 +18,8 @@
 namespace quorlith {
 namespace {
 
+constexpr int kIconSize = 32;
+
 QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
   const QString text = QString::fromUtf16(c.text ? c.text : u"");
   switch (c.kind) {
@@ -28,9 +30,11 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
       return button;
     }
     case ControlKind::Icon: {
+      // Drawn at the platform's icon size, whatever size the picture has.
       auto* icon = new QLabel(parent);
-      const QPixmap picture(QStringLiteral(":/icons/") + text);
-      if (!picture.isNull()) icon->setPixmap(picture);
+      const QIcon picture = LoadIconResource(text.toInt());
+      if (!picture.isNull())
+        icon->setPixmap(picture.pixmap(QSize(kIconSize, kIconSize), parent->devicePixelRatioF()));
       icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       return icon;
     }
