@@ -7,5 +7,8 @@ target_sources(quorlith_core PRIVATE
   platform/variant_time.cpp
 )
 target_sources(quorlith_ui PRIVATE
+  platform/message_box.cpp
+  platform/paint.cpp
+  platform/resources.cpp
   platform/sorted_rows.cpp
 )

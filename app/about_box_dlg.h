@@ -1,0 +1,19 @@
+#pragma once
+// Tools > "About Quorlith...": product, version and the maker's lines.
+
+#include "display/painted_dialog.h"
+
+namespace quorlith {
+
+class CAboutBoxDlg : public CPaintedDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kTemplate = 169;
+  explicit CAboutBoxDlg(QWidget* parent = nullptr);
+
+ protected:
+  void Paint(PaintDc& dc) override;
+};
+
+}  // namespace quorlith

@@ -1,0 +1,42 @@
+#pragma once
+// The application object: the start-up sequence up to the shown main window.
+
+#include <memory>
+
+#include "app/orvanetravel_doc.h"
+#include "platform/registry.h"
+
+class QApplication;
+
+namespace quorlith {
+
+class CMainFrame;
+
+class COrvanetravelApp {
+ public:
+  COrvanetravelApp();
+  ~COrvanetravelApp();
+
+  // Opens the store and runs its start-up, loads the display colours, then shows and
+  // paints the main window. False ends the program: a store that cannot be opened or a
+  // failed seed import has been reported then.
+  bool InitInstance();
+  // The window steps alone, for a store that is already open.
+  bool CreateMainWindow();
+
+  CMainFrame* MainFrame() const { return frame_.get(); }
+
+ private:
+  std::unique_ptr<Registry> registry_;
+  COrvanetravelDoc document_;
+  std::unique_ptr<CMainFrame> frame_;
+};
+
+// Before the QApplication exists: on a desktop whose user has not chosen a scale,
+// picks the whole factor at which the window is comfortable on the primary screen.
+void ChooseDesktopScale(int argc, char** argv);
+// The bitmaps and icons, the system font for controls as well as painted text, and
+// the message boxes.
+void InstallUserInterface(QApplication& application);
+
+}  // namespace quorlith

@@ -1,0 +1,55 @@
+#include "app/home_values.h"
+
+#include "store/city_queries.h"
+#include "store/settings_store.h"
+
+using namespace Qt::StringLiterals;
+
+namespace quorlith {
+
+const std::array<const char16_t*, kHomeRowCount> kHomeRowLabels = {
+    u"City", u"Country", u"Airport Code", u"Longitude", u"Latitude", u"TimeZone"};
+
+int MapPointX(int longitudeHundredths) {
+  return int(longitudeHundredths * 0.01 * 112 / 180 + 117.0);
+}
+
+int MapPointY(int latitudeHundredths) {
+  return int(57.0 - latitudeHundredths * 0.01 * 52 / 90);
+}
+
+QString LongitudeText(int longitudeHundredths) {
+  const double degrees = longitudeHundredths * 0.01;
+  return degrees < 0 ? QString::asprintf("%.2f West", -degrees)
+                     : QString::asprintf("%.2f East", degrees);
+}
+
+QString LatitudeText(int latitudeHundredths) {
+  const double degrees = latitudeHundredths * 0.01;
+  return degrees < 0 ? QString::asprintf("%.2f South", -degrees)
+                     : QString::asprintf("%.2f North", degrees);
+}
+
+void EnsureCurrentCity() {
+  if (CreateKey(u"CityName") != 1) WriteString(u"CityName", u"CityName", u"Seattle, WA");
+}
+
+HomeValues LoadHomeValues() {
+  QString shown;
+  ReadString(u"CityName", u"CityName", shown);
+  const QString name = CityKeyName(shown);
+
+  int longitude = 0;
+  int latitude = 0;
+  QString zoneText, airport, country;
+  GetCityDetails(name, longitude, latitude, zoneText, airport, country);
+
+  HomeValues home;
+  home.markerX = MapPointX(longitude);
+  home.markerY = MapPointY(latitude);
+  home.values = {name,    country, airport, LongitudeText(longitude), LatitudeText(latitude),
+                 zoneText};
+  return home;
+}
+
+}  // namespace quorlith

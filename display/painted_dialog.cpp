@@ -1,0 +1,145 @@
+#include "display/painted_dialog.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimeEdit>
+#include "platform/resources.h"
+
+#include "display/colors.h"
+#include "platform/paint.h"
+#include "res/dialog_templates.h"
+
+namespace quorlith {
+namespace {
+
+constexpr int kIconSize = 32;
+
+QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
+  const QString text = QString::fromUtf16(c.text ? c.text : u"");
+  switch (c.kind) {
+    case ControlKind::Button: {
+      auto* button = new QPushButton(text, parent);
+      button->setAutoDefault(false);
+      button->setDefault(c.styles & kStyleDefault);
+      return button;
+    }
+    case ControlKind::Icon: {
+      // Drawn at the platform's icon size, whatever size the picture has.
+      auto* icon = new QLabel(parent);
+      const QIcon picture = LoadIconResource(text.toInt());
+      if (!picture.isNull())
+        icon->setPixmap(picture.pixmap(QSize(kIconSize, kIconSize), parent->devicePixelRatioF()));
+      icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      return icon;
+    }
+    case ControlKind::Label:
+      return new QLabel(text, parent);
+    case ControlKind::Edit: {
+      auto* edit = new QLineEdit(text, parent);
+      edit->setReadOnly(c.styles & kStyleReadOnly);
+      return edit;
+    }
+    case ControlKind::Combo:
+    case ControlKind::ComboEdit: {
+      auto* combo = new QComboBox(parent);
+      combo->setEditable(c.kind == ControlKind::ComboEdit);
+      if (combo->isEditable()) combo->setInsertPolicy(QComboBox::NoInsert);
+      return combo;
+    }
+    case ControlKind::ListBox:
+      return new QListWidget(parent);
+    case ControlKind::ListView: {
+      auto* list = new QListWidget(parent);
+      list->setViewMode(QListView::IconMode);
+      list->setMovement(QListView::Static);
+      return list;
+    }
+    case ControlKind::Date:
+      return new QDateEdit(parent);
+    case ControlKind::Time:
+      return new QTimeEdit(parent);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+CPaintedDialog::CPaintedDialog(int templateId, QWidget* parent)
+    : QDialog(parent), templateId_(templateId) {
+  setFont(SystemFont());
+  if (const DialogTemplate* t = FindDialogTemplate(templateId)) {
+    setWindowTitle(QString::fromUtf16(t->caption));
+    setFixedSize(DialogUnitsToPixelsX(t->cx), DialogUnitsToPixelsY(t->cy));
+    CreateControls(*t);
+  }
+}
+
+void CPaintedDialog::CreateControls(const DialogTemplate& dialogTemplate) {
+  for (const ControlTemplate& c : dialogTemplate.controls) {
+    QWidget* control = MakeControl(c, this);
+    if (!control) continue;
+    control->setProperty(kControlIdProperty, c.id);
+    control->setObjectName(QStringLiteral("control-%1").arg(c.id));
+    control->setGeometry(DialogUnitsToPixelsX(c.x), DialogUnitsToPixelsY(c.y),
+                         DialogUnitsToPixelsX(c.cx), DialogUnitsToPixelsY(c.cy));
+    control->setEnabled(!(c.styles & kStyleDisabled));
+    control->setProperty("sorted", bool(c.styles & kStyleSorted));
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+      const int id = c.id;
+      connect(button, &QPushButton::clicked, this, [this, id] { OnCommand(id); });
+    }
+  }
+}
+
+QWidget* CPaintedDialog::Control(int id) const {
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const QVariant v = child->property(kControlIdProperty);
+    if (v.isValid() && v.toInt() == id) return child;
+  }
+  return nullptr;
+}
+
+int CPaintedDialog::AddString(int id, const QString& text) {
+  QWidget* control = Control(id);
+  if (!control) return -1;
+  const bool sorted = control->property("sorted").toBool();
+  auto position = [&](int count, auto textAt) {
+    if (!sorted) return count;
+    int row = count;
+    while (row > 0 && QString::compare(textAt(row - 1), text, Qt::CaseInsensitive) > 0) --row;
+    return row;
+  };
+  if (auto* combo = qobject_cast<QComboBox*>(control)) {
+    const int row = position(combo->count(), [&](int r) { return combo->itemText(r); });
+    combo->insertItem(row, text);
+    return row;
+  }
+  if (auto* list = qobject_cast<QListWidget*>(control)) {
+    const int row = position(list->count(), [&](int r) { return list->item(r)->text(); });
+    list->insertItem(row, text);
+    return row;
+  }
+  return -1;
+}
+
+void CPaintedDialog::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  PaintDc dc(painter);
+  dc.FillSolidRect({0, 0, width(), height()}, DisplayColors().background);
+  Paint(dc);
+}
+
+void CPaintedDialog::Paint(PaintDc&) {}
+
+void CPaintedDialog::OnCommand(int id) {
+  if (id == 1) accept();
+  if (id == 2) reject();
+}
+
+}  // namespace quorlith

@@ -1,0 +1,13 @@
+#pragma once
+// Shows the core's messages as modal message boxes with an OK button.
+
+#include "platform/message.h"
+
+namespace quorlith {
+
+class MessageBoxPresenter final : public MessagePresenter {
+ public:
+  void Show(QObject* owner, const QString& caption, const QString& text) override;
+};
+
+}  // namespace quorlith

@@ -1,0 +1,177 @@
+#include "platform/paint.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygon>
+#include <QWidget>
+#include <cstdlib>
+
+namespace quorlith {
+namespace {
+
+PaintJournal* g_journal = nullptr;
+
+void Journal(const QString& text, int x, int y, Rgb color) {
+  if (g_journal) g_journal->entries.push_back({text, x, y, color.Name()});
+}
+
+QRect ToQRect(const WinRect& r) {
+  return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+}  // namespace
+
+void SetPaintJournal(PaintJournal* journal) {
+  g_journal = journal;
+}
+PaintJournal* ActivePaintJournal() {
+  return g_journal;
+}
+
+std::vector<PaintedText> CollectPaintedTexts(QWidget* widget) {
+  PaintJournal journal;
+  PaintJournal* previous = g_journal;
+  g_journal = &journal;
+  // Rendering works whether or not the window is exposed, and paints the same.
+  QImage canvas(widget->size(), QImage::Format_RGB32);
+  widget->render(&canvas);
+  g_journal = previous;
+  return std::move(journal.entries);
+}
+
+QFont SystemFont() {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(11);
+  font.setStyleHint(QFont::SansSerif);
+  return font;
+}
+
+QColor ToQColor(Rgb color) {
+  return QColor(color.red, color.green, color.blue);
+}
+
+PaintDc::PaintDc(QPainter& painter) : painter_(painter), font_(SystemFont()) {
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.setFont(font_);
+}
+
+void PaintDc::FillSolidRect(const WinRect& rect, Rgb color) {
+  painter_.fillRect(ToQRect(rect), ToQColor(color));
+  background_ = color;
+}
+
+void PaintDc::TextOut(int x, int y, const QString& text) {
+  const QFontMetrics metrics(font_);
+  painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()),
+                    ToQColor(background_));
+  painter_.setPen(ToQColor(text_));
+  painter_.drawText(QPoint(x, y + metrics.ascent()), text);
+  Journal(text, x, y, text_);
+}
+
+void PaintDc::DrawTextInBox(const WinRect& box, const QString& text) {
+  // The text sits one pixel inside the box, clear of its outline.
+  const WinRect inner{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
+  if (inner.right <= inner.left || inner.bottom <= inner.top) return;
+  QString line = text;
+  const qsizetype lineEnd = line.indexOf(u'\n');
+  if (lineEnd >= 0) line.truncate(lineEnd);
+  const QFontMetrics metrics(font_);
+  painter_.save();
+  painter_.setClipRect(ToQRect(inner));
+  painter_.fillRect(QRect(inner.left, inner.top, metrics.horizontalAdvance(line), metrics.height()),
+                    ToQColor(background_));
+  painter_.setPen(ToQColor(text_));
+  painter_.drawText(QPoint(inner.left, inner.top + metrics.ascent()), line);
+  painter_.restore();
+  Journal(line, inner.left, inner.top, text_);
+}
+
+void PaintDc::DrawFocusRect(const WinRect& rect) {
+  if (rect.right <= rect.left || rect.bottom <= rect.top) return;
+  QPolygon dots;
+  auto dot = [&](int x, int y) {
+    if (((x + y) & 1) == 0) dots << QPoint(x, y);
+  };
+  for (int x = rect.left; x < rect.right; ++x) {
+    dot(x, rect.top);
+    if (rect.bottom - 1 > rect.top) dot(x, rect.bottom - 1);
+  }
+  for (int y = rect.top + 1; y < rect.bottom - 1; ++y) {
+    dot(rect.left, y);
+    if (rect.right - 1 > rect.left) dot(rect.right - 1, y);
+  }
+  painter_.save();
+  painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
+  painter_.setPen(QPen(Qt::black, 0));
+  painter_.drawPoints(dots);
+  painter_.restore();
+}
+
+void PaintDc::DrawFrame(const WinRect& rect) {
+  const int w = rect.right - rect.left;
+  const int h = rect.bottom - rect.top;
+  if (w <= 0 || h <= 0) return;
+  const QColor edge = ToQColor(text_);
+  painter_.fillRect(QRect(rect.left, rect.top, w, 1), edge);
+  painter_.fillRect(QRect(rect.left, rect.bottom - 1, w, 1), edge);
+  painter_.fillRect(QRect(rect.left, rect.top, 1, h), edge);
+  painter_.fillRect(QRect(rect.right - 1, rect.top, 1, h), edge);
+  background_ = text_;
+}
+
+void PaintDc::Rectangle(const WinRect& rect, Rgb fill) {
+  const int w = rect.right - rect.left;
+  const int h = rect.bottom - rect.top;
+  if (w <= 0 || h <= 0) return;
+  painter_.fillRect(ToQRect(rect), Qt::black);
+  if (w > 2 && h > 2)
+    painter_.fillRect(QRect(rect.left + 1, rect.top + 1, w - 2, h - 2), ToQColor(fill));
+}
+
+void PaintDc::PatternRectangle(const WinRect& rect, const QImage& bitmap) {
+  const int w = rect.right - rect.left;
+  const int h = rect.bottom - rect.top;
+  if (bitmap.isNull()) {
+    Rectangle(rect, Rgb{0xFF, 0xFF, 0xFF});
+    return;
+  }
+  if (w <= 0 || h <= 0) return;
+  painter_.fillRect(ToQRect(rect), Qt::black);
+  if (w > 2 && h > 2) {
+    QBrush pattern(bitmap);
+    pattern.setTransform(QTransform::fromTranslate(rect.left, rect.top));
+    painter_.fillRect(QRect(rect.left + 1, rect.top + 1, w - 2, h - 2), pattern);
+  }
+}
+
+void PaintDc::Polyline(const QList<QPoint>& points, Rgb pen) {
+  for (qsizetype i = 1; i < points.size(); ++i) Line(points[i - 1], points[i], pen);
+}
+
+void PaintDc::SetPixel(int x, int y, Rgb color) {
+  painter_.fillRect(QRect(x, y, 1, 1), ToQColor(color));
+}
+
+void PaintDc::Line(QPoint from, QPoint to, Rgb pen) {
+  // Bresenham, leaving out the end point as the handheld's lines do.
+  const QColor color = ToQColor(pen);
+  int x = from.x(), y = from.y();
+  const int dx = std::abs(to.x() - x), sx = x < to.x() ? 1 : -1;
+  const int dy = -std::abs(to.y() - y), sy = y < to.y() ? 1 : -1;
+  int err = dx + dy;
+  while (x != to.x() || y != to.y()) {
+    painter_.fillRect(QRect(x, y, 1, 1), color);
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
+  }
+}
+
+}  // namespace quorlith

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolBar>
+
+#include "app/about_box_dlg.h"
+#include "app/about_dlg.h"
+#include "app/command_table.h"
+#include "app/main_frame.h"
+#include "app/orvanetravel_doc.h"
+#include "app/orvanetravel_view.h"
+#include "store/settings_store.h"
+#include "ui/ui_test_support.h"
+
+using namespace Qt::StringLiterals;
+
+namespace quorlith {
+namespace {
+
+class MainFrameTest : public test::WindowTest {
+ protected:
+  // Each item as "text id", a separator as "-".
+  static QStringList Items(const QList<QAction*>& actions) {
+    QStringList items;
+    for (QAction* a : actions)
+      items << (a->isSeparator() ? u"-"_s : a->text() + u' ' + a->data().toString());
+    return items;
+  }
+
+  COrvanetravelDoc document_;
+  CMainFrame frame_{&document_};
+};
+
+TEST_F(MainFrameTest, MenusHoldTheCommandsInOrder) {
+  const QList<QAction*> menus = frame_.menuBar()->actions();
+  ASSERT_EQ(menus.size(), 2);
+  EXPECT_EQ(menus[0]->text(), u"&Tools");
+  EXPECT_EQ(menus[1]->text(), u"Settings");
+  EXPECT_EQ(Items(menus[0]->menu()->actions()),
+            (QStringList{u"Time Information 32772"_s, u"Phone Information 32773"_s,
+                         u"Shopping information 32776"_s, u"-"_s, u"Quick Dial Tool 32775"_s,
+                         u"Units Conversion Tool 32774"_s, u"Currency Conversion Tool 32790"_s,
+                         u"Distance Calculator 32791"_s, u"Moon Phase 32794"_s,
+                         u"World Time 32795"_s, u"Time Calculator 32796"_s, u"-"_s,
+                         u"About Quorlith... 32789"_s, u"-"_s, u"E&xit 57665"_s}));
+  EXPECT_EQ(Items(menus[1]->menu()->actions()),
+            (QStringList{u"Change Location 32778"_s, u"Add New Location 32779"_s,
+                         u"Delete Location 32784"_s, u"-"_s, u"Change Date 32777"_s, u"-"_s,
+                         u"Change Twilight Angles 32780"_s, u"Add New Angles 32781"_s, u"-"_s,
+                         u"Update Currency Rates 32792"_s, u"-"_s, u"&Preferences... 32793"_s}));
+}
+
+TEST_F(MainFrameTest, ToolbarHoldsFiveButtonsWithTips) {
+  QStringList tips;
+  for (QAction* a : frame_.CommandBar()->actions())
+    tips << a->toolTip() + u' ' + a->data().toString();
+  EXPECT_EQ(tips, (QStringList{u"Phone Information 32783"_s, u"Quick Dial Tool 32786"_s,
+                               u"Shopping Information 32785"_s, u"Units Conversion 32787"_s,
+                               u"Time Information 32788"_s}));
+}
+
+TEST_F(MainFrameTest, CommandsAreEnabledExactlyWhenTheirDialogExists) {
+  for (const CommandEntry& entry : CommandTable()) {
+    QAction* action = frame_.CommandAction(entry.command);
+    ASSERT_NE(action, nullptr) << entry.command;
+    EXPECT_EQ(action->objectName(), u"command-%1"_s.arg(entry.command));
+    EXPECT_EQ(action->isEnabled(), entry.factory != nullptr) << entry.command;
+  }
+  EXPECT_TRUE(frame_.CommandAction(32789)->isEnabled());
+  EXPECT_TRUE(frame_.CommandAction(57664)->isEnabled());
+  EXPECT_TRUE(frame_.CommandAction(57665)->isEnabled());
+  EXPECT_EQ(frame_.CommandAction(12345), nullptr);
+  EXPECT_FALSE(frame_.TriggerCommand(12345));
+}
+
+TEST_F(MainFrameTest, WindowIsTheHandheldsWidth) {
+  frame_.show();
+  EXPECT_EQ(frame_.windowTitle(), u"Quorlith");
+  EXPECT_EQ(frame_.width(), 240);
+  EXPECT_EQ(frame_.View()->size(), QSize(240, 268));
+}
+
+TEST_F(MainFrameTest, ExitClosesTheWindowAndWritesNothing) {
+  frame_.show();
+  frame_.View()->repaint();  // the first paint may write "CityName"
+  bool wrote = false;
+  registry_->SetWriteFault([&](Registry::KeyId, QStringView) {
+    wrote = true;
+    return false;
+  });
+  EXPECT_TRUE(frame_.TriggerCommand(57665));
+  EXPECT_FALSE(frame_.isVisible());
+  EXPECT_FALSE(wrote);
+  registry_->SetWriteFault(nullptr);
+}
+
+struct AboutCase {
+  int command;
+  const char* caption;
+  QSize size;
+  int okId;
+  std::vector<PaintedText> texts;
+};
+
+class AboutBoxTest : public MainFrameTest, public testing::WithParamInterface<AboutCase> {};
+
+TEST_P(AboutBoxTest, PaintsItsLinesAndClosesOnOk) {
+  const AboutCase& c = GetParam();
+  WriteNumber(u"Color", u"Bg", 10);  // yellow
+  WriteNumber(u"Color", u"Txt", 3);  // dark red
+  LoadDisplayColors();
+  frame_.show();
+  bool seen = false;
+  test::OnNextModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<CPaintedDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    seen = true;
+    EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(c.caption));
+    EXPECT_EQ(dialog->size(), c.size);
+    EXPECT_EQ(CollectPaintedTexts(dialog), c.texts);
+    EXPECT_EQ(test::PixelName(test::Grab(dialog), 2, 2), u"#ffff00");
+    auto* ok = dialog->ControlAs<QPushButton>(c.okId);
+    ASSERT_NE(ok, nullptr);
+    ok->click();
+  });
+  EXPECT_TRUE(frame_.TriggerCommand(c.command));  // returns once the dialog closed
+  EXPECT_TRUE(seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Both, AboutBoxTest,
+    testing::Values(AboutCase{32789,
+                              "About Quorlith...",
+                              {240, 165},
+                              1,
+                              {{u"Quorlith V3.0"_s, 70, 20, u"#800000"_s},
+                               {u"Free software, MIT License"_s, 70, 40, u"#800000"_s},
+                               {u"The Quorlith developers"_s, 70, 60, u"#800000"_s},
+                               {u"Documentation: README.md"_s, 30, 80, u"#800000"_s},
+                               {u"No support e-mail address"_s, 30, 100, u"#800000"_s}}},
+                    AboutCase{57664,
+                              "About Quorlith",
+                              {208, 161},
+                              1002,
+                              {{u"Quorlith"_s, 40, 20, u"#800000"_s},
+                               {u"Free software, MIT License"_s, 40, 40, u"#800000"_s},
+                               {u"The Quorlith developers"_s, 40, 60, u"#800000"_s},
+                               {u"Documentation: README.md"_s, 10, 80, u"#800000"_s},
+                               {u"No support e-mail address"_s, 10, 100, u"#800000"_s}}}),
+    [](const testing::TestParamInfo<AboutCase>& info) {
+      return "Command" + std::to_string(info.param.command);
+    });
+
+TEST_F(MainFrameTest, AboutBoxButtonsSitWhereTheTemplateSays) {
+  CAboutBoxDlg box;
+  EXPECT_EQ(box.Control(1)->geometry(), QRect(77, 128, 83, 25));
+  CAboutDlg about;
+  EXPECT_EQ(about.Control(1002)->geometry(), QRect(57, 117, 83, 25));
+  EXPECT_EQ(about.Control(1), nullptr);
+}
+
+}  // namespace
+}  // namespace quorlith

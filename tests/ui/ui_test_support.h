@@ -1,0 +1,37 @@
+#pragma once
+// Helpers of the window tests: a store per test with the display colours reset, and a
+// way to act on a modal dialog while its exec() runs.
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+#include "display/colors.h"
+#include "platform/paint.h"
+#include "unit/test_support.h"
+
+namespace quorlith::test {
+
+class WindowTest : public StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    DisplayColors() = DisplayColorSet{};
+  }
+  void TearDown() override {
+    DisplayColors() = DisplayColorSet{};
+    StoreTest::TearDown();
+  }
+};
+
+// Runs action on the modal dialog that opens next (once the event loop turns).
+void OnNextModal(std::function<void(QWidget* modal)> action);
+
+// The widget as painted, one image pixel per client pixel.
+QImage Grab(QWidget* widget);
+QString PixelName(const QImage& image, int x, int y);
+
+// The painted text with that content, or nullptr.
+const PaintedText* FindText(const std::vector<PaintedText>& texts, const QString& text);
+
+}  // namespace quorlith::test
