@@ -1,7 +1,6 @@
 #include "display/painted_dialog.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +10,7 @@
 #include <QTimeEdit>
 
 #include "display/colors.h"
+#include "platform/date_picker.h"
 #include "platform/paint.h"
 #include "platform/resources.h"
 #include "platform/sorted_rows.h"
@@ -62,7 +62,7 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
       return list;
     }
     case ControlKind::Date:
-      return new QDateEdit(parent);
+      return CreateDatePicker(parent);
     case ControlKind::Time:
       return new QTimeEdit(parent);
   }

@@ -7,6 +7,7 @@ target_sources(quorlith_core PRIVATE
   platform/variant_time.cpp
 )
 target_sources(quorlith_ui PRIVATE
+  platform/date_picker.cpp
   platform/message_box.cpp
   platform/paint.cpp
   platform/resources.cpp

@@ -17,7 +17,7 @@ enum class ControlKind {
   ComboEdit,  // drop-down combo with an edit part
   ListBox,
   ListView,  // list view with large icons
-  Date,      // date picker
+  Date,      // date-time picker showing the date
   Time,      // time picker
 };
 

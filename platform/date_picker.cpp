@@ -1,0 +1,44 @@
+#include "platform/date_picker.h"
+
+#include <QDateTimeEdit>
+#include <QLatin1StringView>
+
+namespace quorlith {
+namespace {
+
+// The earliest date a handheld system time holds.
+const QDate kEarliestDate(1601, 1, 1);
+
+}  // namespace
+
+QDateTimeEdit* CreateDatePicker(QWidget* parent) {
+  auto* picker = new QDateTimeEdit(parent);
+  // Wall-clock fields as they come: no zone, so no daylight-saving gap can move them.
+  picker->setTimeSpec(Qt::UTC);
+  picker->setDisplayFormat(QLatin1StringView(kShortDateFormat));
+  picker->setMinimumDate(kEarliestDate);
+  picker->setMaximumDate(QDate(9999, 12, 31));
+  SetPickerSystemTime(*picker, ActiveClock().LocalTime());
+  return picker;
+}
+
+SystemTime PickerSystemTime(const QDateTimeEdit& picker) {
+  const QDateTime value = picker.dateTime();
+  const QDate d = value.date();
+  const QTime t = value.time();
+  SystemTime out;
+  MakeSystemTime(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), &out);
+  out.wMilliseconds = uint16_t(t.msec());
+  return out;
+}
+
+bool SetPickerSystemTime(QDateTimeEdit& picker, const SystemTime& time) {
+  const QDate d(time.wYear, time.wMonth, time.wDay);
+  const QTime t(time.wHour, time.wMinute, time.wSecond, time.wMilliseconds);
+  if (!d.isValid() || !t.isValid() || d < picker.minimumDate() || d > picker.maximumDate())
+    return false;
+  picker.setDateTime(QDateTime(d, t, Qt::UTC));
+  return true;
+}
+
+}  // namespace quorlith
