@@ -4,6 +4,7 @@
 
 #include "app/about_box_dlg.h"
 #include "app/about_dlg.h"
+#include "astro/moon_phase_dlg.h"
 
 namespace quorlith {
 namespace {
@@ -21,7 +22,7 @@ constexpr CommandEntry kCommands[] = {
     {32774, u"Units Conversion", 138, "CUnitsDlg", nullptr},
     {32790, u"Currency Conversion", 174, "CCurrencyDlg", nullptr},
     {32791, u"Distance Calculator", 176, "CDistanceDlg", nullptr},
-    {32794, u"Moon Phase", 180, "CMoonPhaseDlg", nullptr},
+    {32794, u"Moon Phase", 180, "CMoonPhaseDlg", &Make<CMoonPhaseDlg>},
     {32795, u"World Time", 192, "CWorldTimeDlg", nullptr},
     {32796, u"Time Calculator", 193, "CTimeCalcDlg", nullptr},
     {32789, u"About Quorlith...", 169, "CAboutBoxDlg", &Make<CAboutBoxDlg>},

@@ -5,3 +5,6 @@ target_sources(quorlith_core PRIVATE
   astro/sun_engine.cpp
   astro/time_info_format.cpp
 )
+target_sources(quorlith_ui PRIVATE
+  astro/moon_phase_dlg.cpp
+)

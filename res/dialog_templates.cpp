@@ -15,9 +15,15 @@ constexpr ControlTemplate kAbout100[] = {
     {1002, ControlKind::Button, u"Ok", kStyleNone, 34, 67, 50, 14},
 };
 
+constexpr ControlTemplate kMoonPhase180[] = {
+    {1, ControlKind::Button, u"OK", kStyleNone, 43, 132, 50, 14},
+    {1046, ControlKind::Date, nullptr, kStyleNone, 41, 10, 88, 14},
+};
+
 constexpr DialogTemplate kTemplates[] = {
     {100, u"About Quorlith", 125, 92, kAbout100},
     {169, u"About Quorlith...", 144, 94, kAboutBox169},
+    {180, u"Moon Phase", 138, 153, kMoonPhase180},
 };
 
 }  // namespace
