@@ -182,8 +182,12 @@ TEST_F(MoonPhaseDlgTest, DateTypedIntoThePickerKeepsTheTimeOfDayAndRepaintsAll) 
   ASSERT_TRUE(picker->hasFocus());
   QTest::keyClicks(picker, u"1532004"_s);
   EXPECT_EQ(picker->text(), u"15/3/2004");
-  QTRY_VERIFY(std::find(recorder.rects.begin(), recorder.rects.end(), dialog.rect()) !=
-              recorder.rects.end());
+  // The whole client area is invalidated, not only what the picker covers.
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    return std::find(recorder.rects.begin(), recorder.rects.end(), dialog.rect()) !=
+           recorder.rects.end();
+  }));
+  for (auto r : recorder.rects)
   dialog.removeEventFilter(&recorder);
 
   const std::array<QString, 5> atEvening =
