@@ -16,6 +16,8 @@ QDateTimeEdit* CreateDatePicker(QWidget* parent) {
   // Wall-clock fields as they come: no zone, so no daylight-saving gap can move them.
   picker->setTimeSpec(Qt::UTC);
   picker->setDisplayFormat(QLatin1StringView(kShortDateFormat));
+  // Dates are typed or picked from a drop-down month, as on the handheld.
+  picker->setCalendarPopup(true);
   picker->setMinimumDate(kEarliestDate);
   picker->setMaximumDate(QDate(9999, 12, 31));
   SetPickerSystemTime(*picker, ActiveClock().LocalTime());

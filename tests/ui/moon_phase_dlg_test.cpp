@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDateTimeEdit>
 #include <QPaintEvent>
 #include <QPushButton>
@@ -164,7 +165,21 @@ class PaintRecorder : public QObject {
   std::vector<QRect> rects;
 };
 
-TEST_F(MoonPhaseDlgTest, DateTypedIntoThePickerKeepsTheTimeOfDayAndRepaintsAll) {
+// The five value texts as painted, top to bottom.
+QStringList PaintedValues(QWidget* dialog) {
+  QStringList values;
+  for (const PaintedText& t : CollectPaintedTexts(dialog))
+    if (t.x == 105) values << t.text;
+  return values;
+}
+
+QStringList ValuesAt(int year, int month, int day, int hour, int minute) {
+  const std::array<QString, 5> values =
+      FormatMoonValues(BuildMoonReport(year, month, day, hour, minute, 0));
+  return QStringList(values.begin(), values.end());
+}
+
+TEST_F(MoonPhaseDlgTest, DateChosenInThePickerKeepsTheTimeOfDayAndRepaintsAll) {
   SetClock(test::Moment(2001, 1, 1, 18, 37, 0), test::Moment(2001, 1, 2, 2, 37, 0));
   CMoonPhaseDlg dialog;
   dialog.show();
@@ -172,6 +187,8 @@ TEST_F(MoonPhaseDlgTest, DateTypedIntoThePickerKeepsTheTimeOfDayAndRepaintsAll) 
   dialog.activateWindow();
   QDateTimeEdit* picker = Picker(dialog);
   ASSERT_NE(picker, nullptr);
+  // The age shows which time of day was used.
+  ASSERT_NE(ValuesAt(2004, 3, 15, 18, 37)[0], ValuesAt(2004, 3, 15, 0, 0)[0]);
   PaintRecorder recorder;
   dialog.installEventFilter(&recorder);
 
@@ -187,17 +204,18 @@ TEST_F(MoonPhaseDlgTest, DateTypedIntoThePickerKeepsTheTimeOfDayAndRepaintsAll) 
     return std::find(recorder.rects.begin(), recorder.rects.end(), dialog.rect()) !=
            recorder.rects.end();
   }));
-  for (auto r : recorder.rects)
   dialog.removeEventFilter(&recorder);
+  EXPECT_EQ(PaintedValues(&dialog), ValuesAt(2004, 3, 15, 18, 37));
 
-  const std::array<QString, 5> atEvening =
-      FormatMoonValues(BuildMoonReport(2004, 3, 15, 18, 37, 0));
-  const std::array<QString, 5> atMidnight = FormatMoonValues(BuildMoonReport(2004, 3, 15, 0, 0, 0));
-  ASSERT_NE(atEvening[0], atMidnight[0]);  // so the age shows which time was used
-  QStringList values;
-  for (const PaintedText& t : CollectPaintedTexts(&dialog))
-    if (t.x == 105) values << t.text;
-  EXPECT_EQ(values, QStringList(atEvening.begin(), atEvening.end()));
+  // The next day from the drop-down month, opened by its arrow.
+  QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 6, picker->height() / 2));
+  ASSERT_TRUE(picker->calendarWidget()->isVisible());
+  QWidget* month = picker->calendarWidget()->findChild<QWidget*>(u"qt_calendar_calendarview"_s);
+  ASSERT_NE(month, nullptr);
+  QTest::keyClick(month, Qt::Key_Right);
+  QTest::keyClick(month, Qt::Key_Return);
+  EXPECT_EQ(picker->text(), u"16/3/2004");
+  EXPECT_EQ(PaintedValues(&dialog), ValuesAt(2004, 3, 16, 18, 37));
 }
 
 TEST_F(MoonPhaseDlgTest, OpensFromItsCommandAndClosesOnOkWritingNothing) {

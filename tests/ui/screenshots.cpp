@@ -1,6 +1,8 @@
-// Renders the main window and both about boxes into PNG files for the documentation:
+// Renders the main window, both about boxes and the Moon Phase dialog into PNG files
+// for the documentation:
 //   quorlith_screenshots OUTPUT_FOLDER
-// on the offscreen platform, with a store of its own holding one city (Seattle).
+// on the offscreen platform, with a store of its own holding one city (Seattle). The
+// Moon Phase dialog opens on 1 January 2001 at noon, so its picture stays the same.
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +15,8 @@
 #include "app/application.h"
 #include "app/main_frame.h"
 #include "app/orvanetravel_doc.h"
+#include "astro/moon_phase_dlg.h"
+#include "platform/clock.h"
 #include "platform/home.h"
 #include "platform/registry.h"
 #include "store/settings_store.h"
@@ -68,9 +72,16 @@ int main(int argc, char** argv) {
   frame.show();
   CAboutBoxDlg aboutBox(&frame);
   CAboutDlg about(&frame);
+  SystemTime noon;
+  MakeSystemTime(2001, 1, 1, 12, 0, 0, &noon);
+  FixedClock clock(noon, noon);
+  SetActiveClock(&clock);
+  CMoonPhaseDlg moonPhase(&frame);
+  SetActiveClock(nullptr);
   const bool ok = Save(&frame, out + QStringLiteral("/main-window.png")) &&
                   Save(&aboutBox, out + QStringLiteral("/about-box.png")) &&
-                  Save(&about, out + QStringLiteral("/about.png"));
+                  Save(&about, out + QStringLiteral("/about.png")) &&
+                  Save(&moonPhase, out + QStringLiteral("/moon-phase.png"));
   SetActiveRegistry(nullptr);
   return ok ? 0 : 1;
 }
