@@ -244,10 +244,11 @@ class AreaCodes:
         base = re.sub(r'\(.*?\)', '', description)
         out.add(fold(base))
         first = base.split(',')[0]
-        for part in first.split('/'):
+        for part in re.split(r'/| and ', first):
             part = fold(part)
             part = re.sub(r'^greater ', '', part)
-            part = re.sub(r' (province|local|city)$', '', part)
+            part = re.sub(r'^st ', 'saint ', part)
+            part = re.sub(r' (province|local|canton|county|rural areas)$', '', part)
             out.add(part)
         return {k for k in out if k}
 
@@ -261,24 +262,29 @@ class AreaCodes:
                     pn.region_codes_for_country_code(int(cc)) == ('ZZ',):
                 continue
             n = prefix[cc_len:]
-            for fill in '0123456789':
-                for length in range(len(n) + 1, 14):
-                    try:
-                        num = pn.parse('+' + cc + n + fill * (length - len(n)))
-                    except pn.NumberParseException:
-                        continue
-                    if not pn.is_valid_number(num):
-                        continue
-                    if pn.number_type(num) not in (pn.PhoneNumberType.FIXED_LINE,
-                                                   pn.PhoneNumberType.FIXED_LINE_OR_MOBILE):
-                        continue
-                    k = pn.length_of_geographical_area_code(num)
-                    nsn = pn.national_significant_number(num)
-                    if k <= len(n) + (1 if nsn.startswith('0') and not n.startswith('0') else 0):
-                        result = (pn.region_code_for_number(num), nsn[:k])
-                    break
-                if result:
-                    break
+            tails = []
+            for region in pn.region_codes_for_country_code(int(cc)):
+                ex = pn.example_number_for_type(region, pn.PhoneNumberType.FIXED_LINE)
+                if ex:
+                    nsn = pn.national_significant_number(ex)
+                    tails += [nsn[len(n):], nsn[len(n) + 1:], nsn[len(n):] + '0']
+            tails += [fill * k for fill in '0123456789' for k in range(1, 12)]
+            for tail in tails:
+                try:
+                    num = pn.parse('+' + cc + n + tail)
+                except pn.NumberParseException:
+                    continue
+                if not pn.is_valid_number(num):
+                    continue
+                if pn.number_type(num) not in (pn.PhoneNumberType.FIXED_LINE,
+                                               pn.PhoneNumberType.FIXED_LINE_OR_MOBILE):
+                    continue
+                k = pn.length_of_geographical_area_code(num)
+                nsn = pn.national_significant_number(num)
+                # Where the number's first group is longer than the prefix
+                # that the geocoding data names, the prefix is the area code.
+                result = (pn.region_code_for_number(num), nsn[:k] if k <= len(n) else n)
+                break
             if result:
                 break
         self.cache[prefix] = result
@@ -286,14 +292,19 @@ class AreaCodes:
 
     def find(self, keys, region):
         found = collections.Counter()
+        closed = False
         for key in keys:
             # The shortest prefixes of a name already give its area codes.
             for prefix in sorted(self.index.get(key, ()), key=lambda p: (len(p), p))[:30]:
                 got = self.area_of_prefix(prefix)
-                if got and got[0] == region and got[1]:
-                    found[got[1]] += 1
+                if got and got[0] == region:
+                    if got[1]:
+                        found[got[1]] += 1
+                    else:
+                        closed = True
         if not found:
-            return None
+            # Numbers of the place carry no area code of their own.
+            return '' if closed else None
         return sorted(found.items(), key=lambda kv: (-kv[1], len(kv[0]), kv[0]))[0][0]
 
 
@@ -360,12 +371,14 @@ class Zones:
             return H.CITY_ZONE[key], 'hand'
         zones = self.tab.get(place['country'], [])
         if not zones:
-            return None, 'none'
+            return H.COUNTRY_ZONE.get(place['country']), 'country'
         if len({self.behaviour(z[0]) for z in zones}) == 1:
             return sorted(z[0] for z in zones)[0], 'country'
         admin = place['country'] + '.' + place['adminCode']
         if admin in H.ADMIN_ZONE:
             return H.ADMIN_ZONE[admin], 'region'
+        if place['country'] in H.COUNTRY_ZONE:
+            return H.COUNTRY_ZONE[place['country']], 'country'
         if area and place['country'] in ('US', 'CA'):
             tzs = TIMEZONE_DATA.get('1' + area)
             if tzs and len({self.behaviour(t) for t in tzs}) == 1:
@@ -399,6 +412,7 @@ def main_airport(place, base_name, ports, by_country):
 
 def city_name(place, admin_names):
     name = H.CITY_NAME.get((place['country'], place['name']), place['name'])
+    name = name.replace('’', "'")
     region = place['country'] + '.' + place['adminCode']
     if place['country'] == 'US':
         name = '%s, %s' % (name, place['adminCode'])
@@ -435,6 +449,12 @@ def build_cities(places, countries, zones, admin_names):
         if base == 'Kolkata (Calcutta)':
             keys = {'kolkata'}
         area = H.CITY_AREA.get(name)
+        if area is None and countries[p['country']]['code'] == 1 and \
+                p['country'] not in ('US', 'CA'):
+            # The smaller countries of the North American plan have one area
+            # code, or a first one that the others were added to.
+            ex = pn.example_number_for_type(p['country'], pn.PhoneNumberType.FIXED_LINE)
+            area = pn.national_significant_number(ex)[:3] if ex else None
         if area is None and has_areas[p['country']]:
             area = areas.find(keys, p['country'])
         elif area is None:
@@ -609,3 +629,5 @@ def main():
 
 if __name__ == '__main__':
     main()
+    import check
+    sys.exit(check.main())

@@ -45,6 +45,11 @@ CITY_NAME = {
     ('US', 'New York City'): 'New York',
     ('US', 'Washington, D.C.'): 'Washington',
     ('IN', 'Kolkata'): 'Kolkata (Calcutta)',
+    ('FM', 'Palikir - National Government Center'): 'Palikir',
+    ('MX', 'Juárez'): 'Ciudad Juárez',
+    ('MN', 'Ulan Bator'): 'Ulaanbaatar',
+    ('KZ', 'Nur-Sultan'): 'Astana',
+    ('GN', 'Camayenne'): 'Conakry',
 }
 
 # Time zones of regions in countries that span several, by GeoNames admin1 code.
@@ -82,7 +87,7 @@ ADMIN_ZONE = {
 CITY_ZONE = {
     ('US', 'El Paso'): 'America/Denver',
     ('US', 'Pensacola'): 'America/Chicago',
-    ('MX', 'Ciudad Juárez'): 'America/Ciudad_Juarez',
+    ('MX', 'Juárez'): 'America/Ciudad_Juarez',
 }
 
 # The main airport of cities that several large airports serve, and airports
@@ -140,4 +145,21 @@ ZONE_NAME = {
     'America/Winnipeg': ('Manitoba Standard Time', 'Manitoba Daylight Time'),
     'America/Inuvik': ('Northwest Territories Standard Time',
                        'Northwest Territories Daylight Time'),
+}
+
+# Area codes of capitals and large cities that the geocoding data does not
+# name, from the countries' numbering plans.
+CITY_AREA.update({
+    'São Paulo': '11', 'Delhi': '11', 'Baghdad': '1', 'Bengaluru': '80',
+    'Addis Ababa': '11', 'Salvador': '71', 'Fortaleza': '85', 'Belo Horizonte': '31',
+    'Brasília': '61', 'Manaus': '92', 'Mashhad': '51', 'Maracaibo': '261',
+    'Havana': '7', 'Tashkent': '71', 'Guayaquil': '4', 'Quito': '2', 'Manila': '2',
+    'Asunción': '21', 'Kathmandu': '1', 'Hanoi': '24', 'Phnom Penh': '23',
+    'Ulaanbaatar': '11', 'Pretoria': '12', 'Basrah': '40', "Xi'an": '29',
+    'Ashgabat': '12', 'Astana': '7172', 'Vientiane': '21', 'Sucre': '4', 'Bern': '31',
+})
+
+# Zones of whole countries whose tz zones disagree only in remote parts.
+COUNTRY_ZONE = {
+    'CN': 'Asia/Shanghai', 'UA': 'Europe/Kyiv', 'XK': 'Europe/Belgrade',
 }
