@@ -1,6 +1,8 @@
-// Renders the main window and both about boxes into PNG files for the documentation:
+// Renders the main window, both about boxes and Time Information into PNG files for the
+// documentation:
 //   quorlith_screenshots OUTPUT_FOLDER
-// on the offscreen platform, with a store of its own holding one city (Seattle).
+// on the offscreen platform, with a store of its own holding one city (Seattle), the
+// working date 21 December 2001 and civil twilight chosen.
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +15,8 @@
 #include "app/application.h"
 #include "app/main_frame.h"
 #include "app/orvanetravel_doc.h"
+#include "astro/time_info_dlg.h"
+#include "astro/twilight_methods.h"
 #include "platform/home.h"
 #include "platform/registry.h"
 #include "store/settings_store.h"
@@ -39,6 +43,14 @@ void StoreSeattle() {
   WriteString(u"TimeZones\\4", u"Bias", u"480");
 }
 
+void StoreDateAndTwilight() {
+  WriteNumber(u"CurrentDate", u"Day", 21);
+  WriteNumber(u"CurrentDate", u"Month", 12);
+  WriteNumber(u"CurrentDate", u"Year", 2001);
+  LoadTwilightChoices(nullptr);
+  ChooseTwilightMethod(1, QStringLiteral("Civil Twilight"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,15 +74,18 @@ int main(int argc, char** argv) {
   }
   SetActiveRegistry(registry.get());
   StoreSeattle();
+  StoreDateAndTwilight();
 
   COrvanetravelDoc document;
   CMainFrame frame(&document);
   frame.show();
   CAboutBoxDlg aboutBox(&frame);
   CAboutDlg about(&frame);
+  CTimeInfoDlg timeInfo(&frame);
   const bool ok = Save(&frame, out + QStringLiteral("/main-window.png")) &&
                   Save(&aboutBox, out + QStringLiteral("/about-box.png")) &&
-                  Save(&about, out + QStringLiteral("/about.png"));
+                  Save(&about, out + QStringLiteral("/about.png")) &&
+                  Save(&timeInfo, out + QStringLiteral("/time-information.png"));
   SetActiveRegistry(nullptr);
   return ok ? 0 : 1;
 }
