@@ -4,16 +4,11 @@
 #include <QScreen>
 
 #include "app/about_texts.h"
-#include "display/colors.h"
-#include "platform/paint.h"
 
 namespace quorlith {
 namespace {
 
-const struct {
-  int x, y;
-  const char16_t* text;
-} kLines[] = {
+const AboutLine kLines[] = {
     {40, 20, u"Quorlith"}, {40, 40, kAboutLegal}, {40, 60, kAboutMaker},
     {10, 80, kAboutWeb},   {10, 100, kAboutMail},
 };
@@ -23,8 +18,7 @@ const struct {
 CAboutDlg::CAboutDlg(QWidget* parent) : CPaintedDialog(kTemplate, parent) {}
 
 void CAboutDlg::Paint(PaintDc& dc) {
-  dc.SetTextColor(DisplayColors().text);
-  for (const auto& line : kLines) dc.TextOut(line.x, line.y, QString::fromUtf16(line.text));
+  PaintAboutLines(dc, kLines);
 }
 
 void CAboutDlg::OnCommand(int id) {

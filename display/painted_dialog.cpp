@@ -10,10 +10,11 @@
 #include <QPushButton>
 #include <QTimeEdit>
 #include <algorithm>
-#include "platform/resources.h"
 
 #include "display/colors.h"
 #include "platform/paint.h"
+#include "platform/resources.h"
+#include "platform/sorted_rows.h"
 #include "res/dialog_templates.h"
 
 namespace quorlith {
@@ -93,7 +94,7 @@ void CPaintedDialog::CreateControls(const DialogTemplate& dialogTemplate) {
     control->setGeometry(DialogUnitsToPixelsX(c.x), DialogUnitsToPixelsY(c.y),
                          DialogUnitsToPixelsX(c.cx), height);
     control->setEnabled(!(c.styles & kStyleDisabled));
-    control->setProperty("sorted", bool(c.styles & kStyleSorted));
+    SetSortedStyle(control, bool(c.styles & kStyleSorted));
     if (auto* button = qobject_cast<QPushButton*>(control)) {
       const int id = c.id;
       connect(button, &QPushButton::clicked, this, [this, id] { OnCommand(id); });
@@ -111,24 +112,8 @@ QWidget* CPaintedDialog::Control(int id) const {
 
 int CPaintedDialog::AddString(int id, const QString& text) {
   QWidget* control = Control(id);
-  if (!control) return -1;
-  const bool sorted = control->property("sorted").toBool();
-  auto position = [&](int count, auto textAt) {
-    if (!sorted) return count;
-    int row = count;
-    while (row > 0 && QString::compare(textAt(row - 1), text, Qt::CaseInsensitive) > 0) --row;
-    return row;
-  };
-  if (auto* combo = qobject_cast<QComboBox*>(control)) {
-    const int row = position(combo->count(), [&](int r) { return combo->itemText(r); });
-    combo->insertItem(row, text);
-    return row;
-  }
-  if (auto* list = qobject_cast<QListWidget*>(control)) {
-    const int row = position(list->count(), [&](int r) { return list->item(r)->text(); });
-    list->insertItem(row, text);
-    return row;
-  }
+  if (auto* combo = qobject_cast<QComboBox*>(control)) return AddRow(combo, text);
+  if (auto* list = qobject_cast<QListWidget*>(control)) return AddRow(list, text);
   return -1;
 }
 

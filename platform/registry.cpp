@@ -31,6 +31,17 @@ QString ColumnText(sqlite3_stmt* st, int column) {
   return QString::fromUtf16(static_cast<const char16_t*>(data), bytes / 2);
 }
 
+// A value stored as its type in one column and its data in the next.
+RegistryValue ColumnValue(sqlite3_stmt* st, int typeColumn) {
+  RegistryValue v;
+  v.type = RegistryValue::Type(sqlite3_column_int(st, typeColumn));
+  if (v.type == RegistryValue::Type::Number)
+    v.number = uint32_t(sqlite3_column_int64(st, typeColumn + 1));
+  else
+    v.text = ColumnText(st, typeColumn + 1);
+  return v;
+}
+
 // Resets a statement when it goes out of scope, so no read holds the file open.
 class StatementUse {
  public:
@@ -373,28 +384,26 @@ std::optional<Registry::KeyId> Registry::OpenKey(QStringView path) {
   return Resolve(path, false, nullptr);
 }
 
-bool Registry::SetString(KeyId key, QStringView name, QStringView text) {
+bool Registry::SetValue(KeyId key, QStringView name, const RegistryValue& value) {
   if (writeFault_ && writeFault_(key, name)) return Fail("writing a value (injected fault)");
   StatementUse st(st_->setValue);
   sqlite3_bind_int64(*st, 1, key);
   BindText(*st, 2, Fold(name));
   BindText(*st, 3, name.toString());
-  sqlite3_bind_int(*st, 4, int(RegistryValue::Type::String));
-  BindText(*st, 5, text.toString());
-  cursor_ = {};
+  sqlite3_bind_int(*st, 4, int(value.type));
+  if (value.type == RegistryValue::Type::Number)
+    sqlite3_bind_int64(*st, 5, value.number);
+  else
+    BindText(*st, 5, value.text);
   return sqlite3_step(*st) == SQLITE_DONE || Fail("writing a value");
 }
 
+bool Registry::SetString(KeyId key, QStringView name, QStringView text) {
+  return SetValue(key, name, {RegistryValue::Type::String, text.toString(), 0});
+}
+
 bool Registry::SetNumber(KeyId key, QStringView name, uint32_t number) {
-  if (writeFault_ && writeFault_(key, name)) return Fail("writing a value (injected fault)");
-  StatementUse st(st_->setValue);
-  sqlite3_bind_int64(*st, 1, key);
-  BindText(*st, 2, Fold(name));
-  BindText(*st, 3, name.toString());
-  sqlite3_bind_int(*st, 4, int(RegistryValue::Type::Number));
-  sqlite3_bind_int64(*st, 5, number);
-  cursor_ = {};
-  return sqlite3_step(*st) == SQLITE_DONE || Fail("writing a value");
+  return SetValue(key, name, {RegistryValue::Type::Number, QString(), number});
 }
 
 std::optional<RegistryValue> Registry::QueryValue(KeyId key, QStringView name) {
@@ -406,13 +415,7 @@ std::optional<RegistryValue> Registry::QueryValue(KeyId key, QStringView name) {
     if (rc != SQLITE_DONE) Fail("reading a value");
     return std::nullopt;
   }
-  RegistryValue v;
-  v.type = RegistryValue::Type(sqlite3_column_int(*st, 0));
-  if (v.type == RegistryValue::Type::Number)
-    v.number = uint32_t(sqlite3_column_int64(*st, 1));
-  else
-    v.text = ColumnText(*st, 1);
-  return v;
+  return ColumnValue(*st, 0);
 }
 
 std::optional<QString> Registry::EnumKey(KeyId key, int index) {
@@ -451,13 +454,7 @@ QList<std::pair<QString, RegistryValue>> Registry::Values(KeyId key) {
   StatementUse st(st_->listValues);
   sqlite3_bind_int64(*st, 1, key);
   while (sqlite3_step(*st) == SQLITE_ROW) {
-    RegistryValue v;
-    v.type = RegistryValue::Type(sqlite3_column_int(*st, 1));
-    if (v.type == RegistryValue::Type::Number)
-      v.number = uint32_t(sqlite3_column_int64(*st, 2));
-    else
-      v.text = ColumnText(*st, 2);
-    values.push_back({ColumnText(*st, 0), v});
+    values.push_back({ColumnText(*st, 0), ColumnValue(*st, 1)});
   }
   return values;
 }

@@ -112,6 +112,7 @@ class Registry {
   void ForgetResolved();
   void Remember(const QString& foldedPath, KeyId id);
   bool Fail(const char* what);
+  bool SetValue(KeyId key, QStringView name, const RegistryValue& value);
 
   sqlite3* db_;
   std::unique_ptr<Statements> st_;
@@ -125,7 +126,8 @@ class Registry {
   QHash<QString, KeyId> resolved_;
   int knownVersion_ = -1;
   bool snapshotChecked_ = false;
-  // Continues an enumeration by index without rescanning; cleared by every write.
+  // Continues an enumeration by index without rescanning; dropped whenever keys may
+  // have come or gone.
   struct EnumCursor {
     KeyId parent = -1;
     int index = -1;

@@ -54,8 +54,8 @@ TEST(LeadingFloatTest, IsSinglePrecision) {
 }
 
 TEST(NumbersUnderLocaleTest, CommaDecimalLocaleChangesNothing) {
-  const char* set = std::setlocale(LC_ALL, "de_DE.UTF-8");
-  if (!set) set = std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");
+  if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale here";
+  ASSERT_EQ(std::localeconv()->decimal_point[0], ',');
   EXPECT_EQ(LeadingDouble(u"47.61"), 47.61);
   EXPECT_EQ(LeadingDouble(u"2,5"), 2.0);
   EXPECT_EQ(LeadingFloat(u"6.25"), 6.25f);

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/clock.h"
+#include "platform/home.h"
+#include "platform/variant_time.h"
+#include "unit/test_support.h"
+
+using namespace Qt::StringLiterals;
+
+namespace quorlith {
+namespace {
+
+struct VariantCase {
+  int year, month, day, hour, minute, second;
+  double variant;
+};
+
+class VariantTimeTest : public testing::TestWithParam<VariantCase> {};
+
+TEST_P(VariantTimeTest, ConvertsBothWays) {
+  const VariantCase& c = GetParam();
+  const SystemTime t = test::Moment(c.year, c.month, c.day, c.hour, c.minute, c.second);
+  double v = 0;
+  ASSERT_TRUE(SystemTimeToVariantTime(t, &v));
+  EXPECT_DOUBLE_EQ(v, c.variant);
+  SystemTime back;
+  ASSERT_TRUE(VariantTimeToSystemTime(c.variant, &back));
+  EXPECT_EQ(back, t);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, VariantTimeTest,
+                         testing::Values(VariantCase{1899, 12, 30, 0, 0, 0, 0.0},
+                                         VariantCase{1900, 1, 1, 0, 0, 0, 2.0},
+                                         VariantCase{1899, 12, 31, 6, 0, 0, 1.25},
+                                         VariantCase{1899, 12, 29, 6, 0, 0, -1.25},
+                                         VariantCase{2004, 2, 29, 12, 0, 0, 38046.5},
+                                         VariantCase{2026, 12, 31, 18, 0, 0, 46387.75}));
+
+TEST(VariantTimeTest, OneDayStepsCrossMonthsAndLeapDays) {
+  double v = 0;
+  ASSERT_TRUE(SystemTimeToVariantTime(test::Moment(2004, 2, 28, 23, 30), &v));
+  SystemTime next;
+  ASSERT_TRUE(VariantTimeToSystemTime(v + 1.0, &next));
+  EXPECT_EQ(next, test::Moment(2004, 2, 29, 23, 30));
+  ASSERT_TRUE(VariantTimeToSystemTime(v + 2.0, &next));
+  EXPECT_EQ(next, test::Moment(2004, 3, 1, 23, 30));
+  EXPECT_EQ(next.wDayOfWeek, 1) << "1 March 2004 was a Monday";
+}
+
+TEST(VariantTimeTest, RefusesWhatIsNoDate) {
+  SystemTime t;
+  EXPECT_FALSE(VariantTimeToSystemTime(std::nan(""), &t));
+  EXPECT_FALSE(VariantTimeToSystemTime(3e6, &t));
+  double v = 0;
+  SystemTime bad = test::Moment(2026, 1, 1);
+  bad.wMonth = 13;
+  EXPECT_FALSE(SystemTimeToVariantTime(bad, &v));
+}
+
+TEST(FixedClockTest, AdvancesBothReadingsAcrossMidnight) {
+  FixedClock clock(test::Moment(2026, 12, 31, 23, 59, 30), test::Moment(2027, 1, 1, 7, 59, 30));
+  clock.Advance(45);
+  EXPECT_EQ(clock.LocalTime(), test::Moment(2027, 1, 1, 0, 0, 15));
+  EXPECT_EQ(clock.UtcTime(), test::Moment(2027, 1, 1, 8, 0, 15));
+  EXPECT_EQ(clock.LocalTime().wDayOfWeek, 5) << "1 January 2027 is a Friday";
+  SetActiveClock(&clock);
+  EXPECT_EQ(ActiveClock().LocalTime().wYear, 2027);
+  SetActiveClock(nullptr);
+}
+
+TEST(HomeFolderTest, MapsHandheldPathsBelowHomeOnly) {
+  SetHomeFolder(u"/data/home"_s);
+  EXPECT_EQ(DevicePath(u"\\windows\\OrvanePhone.txt"), u"/data/home/windows/OrvanePhone.txt");
+  EXPECT_EQ(StoreFilePath(), u"/data/home/registry.sqlite3");
+  EXPECT_EQ(DevicePath(u"\\windows\\..\\..\\etc\\passwd"), QString());
+  EXPECT_EQ(DevicePath(u"\\windows\\a/b"), QString());
+  SetHomeFolder(QString());
+  qputenv("QUORLITH_HOME", "/x/y/");
+  EXPECT_EQ(HomeFolder(), u"/x/y");
+  qunsetenv("QUORLITH_HOME");
+  qputenv("XDG_DATA_HOME", "/xdg");
+  EXPECT_EQ(HomeFolder(), u"/xdg/quorlith");
+  qunsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace
+}  // namespace quorlith
