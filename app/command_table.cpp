@@ -5,6 +5,9 @@
 #include "app/about_box_dlg.h"
 #include "app/about_dlg.h"
 #include "astro/moon_phase_dlg.h"
+#include "astro/add_angles_dlg.h"
+#include "astro/time_info_dlg.h"
+#include "astro/twilight_dlg.h"
 
 namespace quorlith {
 namespace {
@@ -15,7 +18,7 @@ std::unique_ptr<QDialog> Make(QWidget* owner) {
 }
 
 constexpr CommandEntry kCommands[] = {
-    {32772, u"Time Information", 133, "CTimeInfoDlg", nullptr},
+    {32772, u"Time Information", 133, "CTimeInfoDlg", &Make<CTimeInfoDlg>},
     {32773, u"Phone Information", 135, "CPhoneInfoDlg", nullptr},
     {32776, u"Shopping Information", 136, "CShoppingDlg", nullptr},
     {32775, u"Quick Dial Tool", 137, "CQuickDialDlg", nullptr},
@@ -30,15 +33,15 @@ constexpr CommandEntry kCommands[] = {
     {32779, u"AddNewCity", 131, "CAddCityDlg", nullptr},
     {32784, u"Delete City", 145, "CDeleteCityDlg", nullptr},
     {32777, u"Change Date", 132, "CChangeDateDlg", nullptr},
-    {32780, u"Twilight Conventions", 141, "CTwilightDlg", nullptr},
-    {32781, u"Add New Angles", 142, "CAddAnglesDlg", nullptr},
+    {32780, u"Twilight Conventions", 141, "CTwilightDlg", &Make<CTwilightDlg>},
+    {32781, u"Add New Angles", 142, "CAddAnglesDlg", &Make<CAddAnglesDlg>},
     {32792, u"Currency Rates", 175, "CCurrencyRatesDlg", nullptr},
     {32793, u"Color Preferences", 178, "CColorPrefsDlg", nullptr},
     {32783, u"Phone Information", 135, "CPhoneInfoDlg", nullptr},
     {32786, u"Quick Dial Tool", 137, "CQuickDialDlg", nullptr},
     {32785, u"Shopping Information", 136, "CShoppingDlg", nullptr},
     {32787, u"Units Conversion", 138, "CUnitsDlg", nullptr},
-    {32788, u"Time Information", 133, "CTimeInfoDlg", nullptr},
+    {32788, u"Time Information", 133, "CTimeInfoDlg", &Make<CTimeInfoDlg>},
     {57664, u"About Quorlith", 100, "CAboutDlg", &Make<CAboutDlg>},
 };
 

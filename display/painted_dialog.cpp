@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimeEdit>
+#include <algorithm>
 
 #include "display/colors.h"
 #include "platform/date_picker.h"
@@ -87,8 +88,11 @@ void CPaintedDialog::CreateControls(const DialogTemplate& dialogTemplate) {
     if (!control) continue;
     control->setProperty(kControlIdProperty, c.id);
     control->setObjectName(QStringLiteral("control-%1").arg(c.id));
+    int height = DialogUnitsToPixelsY(c.cy);
+    // A combo's template height includes its dropped-down list; closed, it is one row.
+    if (qobject_cast<QComboBox*>(control)) height = std::min(height, control->sizeHint().height());
     control->setGeometry(DialogUnitsToPixelsX(c.x), DialogUnitsToPixelsY(c.y),
-                         DialogUnitsToPixelsX(c.cx), DialogUnitsToPixelsY(c.cy));
+                         DialogUnitsToPixelsX(c.cx), height);
     control->setEnabled(!(c.styles & kStyleDisabled));
     SetSortedStyle(control, bool(c.styles & kStyleSorted));
     if (auto* button = qobject_cast<QPushButton*>(control)) {

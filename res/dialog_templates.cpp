@@ -20,8 +20,37 @@ constexpr ControlTemplate kMoonPhase180[] = {
     {1046, ControlKind::Date, nullptr, kStyleNone, 41, 10, 88, 14},
 };
 
+constexpr ControlTemplate kTimeInfo133[] = {
+    {1, ControlKind::Button, u"OK", kStyleDefault, 46, 132, 50, 14},
+};
+
+constexpr ControlTemplate kTwilight141[] = {
+    {1001, ControlKind::Combo, nullptr, kStyleNone, 57, 14, 77, 30},
+    {1022, ControlKind::Edit, nullptr, kStyleReadOnly, 57, 39, 77, 12},
+    {1023, ControlKind::Edit, nullptr, kStyleReadOnly, 57, 64, 77, 12},
+    {1, ControlKind::Button, u"OK", kStyleDefault, 16, 103, 26, 14},
+    {1002, ControlKind::Button, u"Help", kStyleNone, 57, 102, 26, 14},
+    {2, ControlKind::Button, u"Cancel", kStyleNone, 98, 103, 26, 14},
+};
+
+constexpr ControlTemplate kAddAngles142[] = {
+    {1023, ControlKind::Edit, nullptr, kStyleNone, 55, 17, 77, 14},
+    {1024, ControlKind::Edit, nullptr, kStyleNone, 55, 36, 77, 14},
+    {1025, ControlKind::Edit, nullptr, kStyleNone, 55, 55, 77, 14},
+    {1, ControlKind::Button, u"OK", kStyleDefault, 11, 100, 50, 14},
+    {2, ControlKind::Button, u"Cancel", kStyleNone, 77, 100, 50, 14},
+};
+
+constexpr ControlTemplate kTwilightHelp143[] = {
+    {1, ControlKind::Button, u"OK", kStyleDefault, 45, 127, 50, 14},
+};
+
 constexpr DialogTemplate kTemplates[] = {
     {100, u"About Quorlith", 125, 92, kAbout100},
+    {133, u"Time Information", 143, 153, kTimeInfo133},
+    {141, u"Twilight Conventions", 141, 124, kTwilight141},
+    {142, u"Add New Angles", 139, 121, kAddAngles142},
+    {143, u"Twilight Felp", 146, 148, kTwilightHelp143},
     {169, u"About Quorlith...", 144, 94, kAboutBox169},
     {180, u"Moon Phase", 138, 153, kMoonPhase180},
 };

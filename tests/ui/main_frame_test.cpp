@@ -69,7 +69,8 @@ TEST_F(MainFrameTest, CommandsAreEnabledExactlyWhenTheirDialogExists) {
     EXPECT_EQ(action->objectName(), u"command-%1"_s.arg(entry.command));
     EXPECT_EQ(action->isEnabled(), entry.factory != nullptr) << entry.command;
   }
-  EXPECT_TRUE(frame_.CommandAction(32789)->isEnabled());
+  for (const int command : {32772, 32788, 32780, 32781, 32789})
+    EXPECT_TRUE(frame_.CommandAction(command)->isEnabled()) << command;
   EXPECT_TRUE(frame_.CommandAction(57664)->isEnabled());
   EXPECT_TRUE(frame_.CommandAction(57665)->isEnabled());
   EXPECT_EQ(frame_.CommandAction(12345), nullptr);

@@ -1,8 +1,9 @@
-// Renders the main window, both about boxes and the Moon Phase dialog into PNG files
-// for the documentation:
+// Renders the main window, both about boxes, Time Information and Moon Phase into PNG
+// files for the documentation:
 //   quorlith_screenshots OUTPUT_FOLDER
-// on the offscreen platform, with a store of its own holding one city (Seattle). The
-// Moon Phase dialog opens on 1 January 2001 at noon, so its picture stays the same.
+// on the offscreen platform, with a store of its own holding one city (Seattle), the
+// working date 21 December 2001 and civil twilight chosen. The Moon Phase dialog opens
+// on 1 January 2001 at noon, so its picture stays the same.
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +18,8 @@
 #include "app/orvanetravel_doc.h"
 #include "astro/moon_phase_dlg.h"
 #include "platform/clock.h"
+#include "astro/time_info_dlg.h"
+#include "astro/twilight_methods.h"
 #include "platform/home.h"
 #include "platform/registry.h"
 #include "store/settings_store.h"
@@ -43,6 +46,14 @@ void StoreSeattle() {
   WriteString(u"TimeZones\\4", u"Bias", u"480");
 }
 
+void StoreDateAndTwilight() {
+  WriteNumber(u"CurrentDate", u"Day", 21);
+  WriteNumber(u"CurrentDate", u"Month", 12);
+  WriteNumber(u"CurrentDate", u"Year", 2001);
+  LoadTwilightChoices(nullptr);
+  ChooseTwilightMethod(1, QStringLiteral("Civil Twilight"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,12 +77,14 @@ int main(int argc, char** argv) {
   }
   SetActiveRegistry(registry.get());
   StoreSeattle();
+  StoreDateAndTwilight();
 
   COrvanetravelDoc document;
   CMainFrame frame(&document);
   frame.show();
   CAboutBoxDlg aboutBox(&frame);
   CAboutDlg about(&frame);
+  CTimeInfoDlg timeInfo(&frame);
   SystemTime noon;
   MakeSystemTime(2001, 1, 1, 12, 0, 0, &noon);
   FixedClock clock(noon, noon);
@@ -81,6 +94,7 @@ int main(int argc, char** argv) {
   const bool ok = Save(&frame, out + QStringLiteral("/main-window.png")) &&
                   Save(&aboutBox, out + QStringLiteral("/about-box.png")) &&
                   Save(&about, out + QStringLiteral("/about.png")) &&
+                  Save(&timeInfo, out + QStringLiteral("/time-information.png")) &&
                   Save(&moonPhase, out + QStringLiteral("/moon-phase.png"));
   SetActiveRegistry(nullptr);
   return ok ? 0 : 1;

@@ -1,0 +1,55 @@
+#include "astro/time_info.h"
+
+#include <cstdint>
+
+#include "astro/sun_engine.h"
+#include "astro/time_info_format.h"
+#include "platform/numbers.h"
+#include "store/city_queries.h"
+#include "store/settings_store.h"
+
+namespace quorlith {
+
+const std::array<const char16_t*, kTimeInfoRows> TimeInfoLabels = {
+    u"Location", u"Date", u"Dawn", u"Sunrise", u"Sunset", u"Dusk", u"Day Length"};
+
+SystemTime ReadWorkingDate() {
+  uint32_t day = 0;
+  uint32_t month = 0;
+  uint32_t year = 0;
+  ReadNumber(u"CurrentDate", u"Day", day);
+  ReadNumber(u"CurrentDate", u"Month", month);
+  ReadNumber(u"CurrentDate", u"Year", year);
+  SystemTime date;
+  date.wDay = static_cast<uint16_t>(day);
+  date.wMonth = static_cast<uint16_t>(month);
+  date.wYear = static_cast<uint16_t>(year);
+  return date;
+}
+
+TimeInfoValues LoadTimeInfo() {
+  QString shown;
+  ReadString(u"CityName", u"CityName", shown);
+  const QString name = CityKeyName(shown);
+
+  int longitude = 0;
+  int latitude = 0;
+  double offset = 0.0;
+  GetCityLocation(name, longitude, latitude, offset);
+
+  QString dawnText;
+  QString duskText;
+  ReadString(u"DawnAngle", u"DawnAngle", dawnText);
+  ReadString(u"DuskAngle", u"DuskAngle", duskText);
+  const double dawnAngle = TextToLong(dawnText) * 0.1;
+  const double duskAngle = TextToLong(duskText) * 0.1;
+
+  const SystemTime date = ReadWorkingDate();
+  const SunEvents events =
+      ComputeSunEvents(longitude * 0.01, latitude * 0.01, offset, date, dawnAngle, duskAngle);
+  const SunEventTexts texts = FormatSunEvents(events);
+  return {name,       FormatEventDate(date), texts.dawn, texts.sunrise, texts.sunset,
+          texts.dusk, texts.dayLength};
+}
+
+}  // namespace quorlith

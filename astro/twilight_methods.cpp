@@ -1,0 +1,217 @@
+#include "astro/twilight_methods.h"
+
+#include <cstdint>
+
+#include "platform/message.h"
+#include "platform/numbers.h"
+#include "platform/registry.h"
+#include "store/settings_store.h"
+
+using namespace Qt::StringLiterals;
+
+namespace quorlith {
+namespace {
+
+constexpr char16_t kCounterKey[] = u"MethodCounter";
+constexpr char16_t kCountValue[] = u"NumMethods";
+constexpr char16_t kRefused[] = u"Your method cannot be added!  ";
+
+QString MethodKey(uint32_t number) {
+  return QString::number(number);
+}
+QString DawnKey(uint32_t number) {
+  return MethodKey(number) + u"\\Dawn"_s;
+}
+QString DuskKey(uint32_t number) {
+  return MethodKey(number) + u"\\Dusk"_s;
+}
+
+QString CounterPath() {
+  return StoreRoot() + QString::fromUtf16(kCounterKey);
+}
+
+// The counter is read through the registry itself: the store's ReadNumber cannot tell
+// a failed read from a stored value.
+std::optional<uint32_t> QueryCount(Registry& registry, Registry::KeyId key) {
+  const std::optional<RegistryValue> value = registry.QueryValue(key, kCountValue);
+  if (!value || value->type != RegistryValue::Type::Number) return std::nullopt;
+  return value->number;
+}
+
+void Refuse(QObject* owner, const QString& why) {
+  ShowAppMessage(owner, QString::fromUtf16(kRefused) + why);
+}
+
+// Reads a typed angle; tells the user and answers false when it cannot be used.
+bool TakeAngle(QObject* owner, QStringView typed, const QString& which, QString& tenths) {
+  switch (ParseAngleEntry(typed, tenths)) {
+    case AngleEntry::Valid:
+      return true;
+    case AngleEntry::Empty:
+      Refuse(owner, u"You must enter the "_s + which);
+      return false;
+    case AngleEntry::NotANumber:
+      Refuse(owner, u"The "_s + which + u" must be a number"_s);
+      return false;
+    case AngleEntry::OutOfRange:
+      Refuse(owner, u"The "_s + which + u" is out of range"_s);
+      return false;
+  }
+  return false;
+}
+
+// The 1023 units a 1024-unit buffer takes of a control's text.
+QString AsBuffer(QStringView text) {
+  return text.left(kTextBufferUnits - 1).toString();
+}
+
+}  // namespace
+
+const std::array<TwilightMethod, 3> kBuiltInTwilightMethods = {{
+    {u"Astronomical Twilight", u"180"},
+    {u"Civil Twilight", u"60"},
+    {u"Nautical Twilight", u"120"},
+}};
+
+void SeedTwilightMethods() {
+  for (uint32_t i = 0; i < kBuiltInTwilightMethods.size(); ++i) {
+    const TwilightMethod& method = kBuiltInTwilightMethods[i];
+    const QString key = MethodKey(i);
+    if (CreateKey(key) == 2) return;
+    if (WriteString(key, key, method.name) == 0) return;
+    WriteString(DawnKey(i), u"DawnAngle", method.angle);
+    WriteString(DuskKey(i), u"DuskAngle", method.angle);
+  }
+}
+
+QString AngleText(QStringView tenths) {
+  const float degrees = static_cast<float>(TextToLong(tenths) * 0.1);
+  return CFormat("%.1f", static_cast<double>(degrees));
+}
+
+int FindMethodRow(const QStringList& methods, QStringView prefix) {
+  const qsizetype count = methods.size();
+  if (prefix.isEmpty() || count == 0) return -1;
+  for (qsizetype k = 1; k <= count; ++k) {
+    const qsizetype row = k % count;
+    if (methods[row].startsWith(prefix, Qt::CaseInsensitive)) return int(row);
+  }
+  return -1;
+}
+
+TwilightChoices LoadTwilightChoices(QObject* owner) {
+  TwilightChoices choices;
+  Registry* registry = ActiveRegistry();
+  Registry::Disposition disposition = Registry::Disposition::Failed;
+  const std::optional<Registry::KeyId> counter =
+      registry ? registry->CreateKey(CounterPath(), &disposition) : std::nullopt;
+  if (!counter) {
+    ShowAppMessage(owner, u"Error Creating Key"_s);
+    return choices;
+  }
+  if (disposition == Registry::Disposition::Created) {
+    if (!registry->SetNumber(*counter, kCountValue, uint32_t(kBuiltInTwilightMethods.size())))
+      ShowAppMessage(owner, u"Error Seting Value"_s);
+    SeedTwilightMethods();
+  }
+  const std::optional<uint32_t> count = QueryCount(*registry, *counter);
+  if (!count) {
+    ShowAppMessage(owner, u"Error Reading Key"_s);
+    return choices;
+  }
+
+  {
+    const StoreSnapshot snapshot;
+    for (uint32_t i = 0; i < *count; ++i) {
+      const QString key = MethodKey(i);
+      QString name;
+      ReadString(key, key, name);
+      choices.methods << name;
+    }
+  }
+
+  QString active;
+  ReadString(u"DDMethod", u"DDMethod", active);
+  choices.selectedRow = FindMethodRow(choices.methods, active);
+
+  QString dawn;
+  QString dusk;
+  ReadString(u"DawnAngle", u"DawnAngle", dawn);
+  ReadString(u"DuskAngle", u"DuskAngle", dusk);
+  choices.dawnText = AngleText(dawn);
+  choices.duskText = AngleText(dusk);
+  return choices;
+}
+
+void ReadMethodAngles(int row, QString& dawnTenths, QString& duskTenths) {
+  dawnTenths.clear();
+  duskTenths.clear();
+  if (row < 0) return;
+  ReadString(DawnKey(uint32_t(row)), u"DawnAngle", dawnTenths);
+  ReadString(DuskKey(uint32_t(row)), u"DuskAngle", duskTenths);
+}
+
+void ChooseTwilightMethod(int row, const QString& rowText) {
+  if (row < 0) return;
+  QString dawn;
+  QString dusk;
+  ReadMethodAngles(row, dawn, dusk);
+  WriteString(u"DDMethod", u"DDMethod", rowText);
+  WriteString(u"DawnAngle", u"DawnAngle", dawn);
+  WriteString(u"DuskAngle", u"DuskAngle", dusk);
+}
+
+AngleEntry ParseAngleEntry(QStringView typed, QString& tenthsOut) {
+  tenthsOut.clear();
+  if (typed.isEmpty()) return AngleEntry::Empty;
+  const std::optional<float> degrees = LeadingFloat(typed);
+  if (!degrees) return AngleEntry::NotANumber;
+  const float tenths = *degrees * 10.0f;
+  // Beyond the range of int the truncation has no defined result.
+  if (!(tenths > -2147483648.0f && tenths < 2147483648.0f)) return AngleEntry::OutOfRange;
+  tenthsOut = QString::number(static_cast<int>(tenths));
+  return AngleEntry::Valid;
+}
+
+AddMethodOutcome AddTwilightMethod(QObject* owner, QStringView nameTyped, QStringView dawnTyped,
+                                   QStringView duskTyped) {
+  const QString name = AsBuffer(nameTyped);
+  if (name.isEmpty()) {
+    Refuse(owner, u"You must enter a Method Name"_s);
+    return AddMethodOutcome::Close;
+  }
+  // A text that holds no number keeps the dialog open: closing would throw away
+  // everything the user typed over one slip.
+  QString dawn;
+  if (!TakeAngle(owner, AsBuffer(dawnTyped), u"Dawn Twilight Angle"_s, dawn))
+    return dawnTyped.isEmpty() ? AddMethodOutcome::Close : AddMethodOutcome::KeepOpen;
+  QString dusk;
+  if (!TakeAngle(owner, AsBuffer(duskTyped), u"Dusk Twilight Angle"_s, dusk))
+    return duskTyped.isEmpty() ? AddMethodOutcome::Close : AddMethodOutcome::KeepOpen;
+
+  Registry* registry = ActiveRegistry();
+  const std::optional<Registry::KeyId> counter =
+      registry ? registry->OpenKey(CounterPath()) : std::nullopt;
+  if (!counter) {
+    ShowAppMessage(owner, u"Error Opening Key"_s);
+    return AddMethodOutcome::Close;
+  }
+  const std::optional<uint32_t> count = QueryCount(*registry, *counter);
+  if (!count) {
+    ShowAppMessage(owner, u"Error Reading Key"_s);
+    return AddMethodOutcome::Close;
+  }
+  const uint32_t n = *count;
+  // Counted before the key is written: a method whose key fails lists with no name.
+  if (!registry->SetNumber(*counter, kCountValue, n + 1))
+    ShowAppMessage(owner, u"Error Seting Value"_s);
+
+  const QString key = MethodKey(n);
+  if (CreateKey(key) == 2) return AddMethodOutcome::KeepOpen;
+  if (WriteString(key, key, name) == 0) return AddMethodOutcome::KeepOpen;
+  if (WriteString(DawnKey(n), u"DawnAngle", dawn) == 0) return AddMethodOutcome::Close;
+  WriteString(DuskKey(n), u"DuskAngle", dusk);
+  return AddMethodOutcome::Close;
+}
+
+}  // namespace quorlith

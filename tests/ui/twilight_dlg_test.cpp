@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/main_frame.h"
+#include "app/orvanetravel_doc.h"
+#include "astro/add_angles_dlg.h"
+#include "astro/twilight_dlg.h"
+#include "astro/twilight_help_dlg.h"
+#include "store/settings_store.h"
+#include "ui/ui_test_support.h"
+
+using namespace Qt::StringLiterals;
+
+namespace quorlith {
+namespace {
+
+class TwilightDlgTest : public test::WindowTest {
+ protected:
+  static QString Text(const QString& key) {
+    QString text = u"<missing>"_s;
+    ReadString(key, key, text);
+    return text;
+  }
+  static QStringList Rows(QComboBox* combo) {
+    QStringList rows;
+    for (int r = 0; r < combo->count(); ++r) rows << combo->itemText(r);
+    return rows;
+  }
+  // Opens the drop-down list and clicks the row, as the user would.
+  static void ClickRow(QComboBox* combo, int row) {
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    // The list ignores a release that comes sooner than a double click after it opened.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+    QTest::mouseMove(list->viewport(), at);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_FALSE(list->isVisible()) << "the click closes the list";
+  }
+  QStringList MessageTexts() const {
+    QStringList texts;
+    for (const test::RecordedMessage& m : messages_.messages) texts << m.text;
+    return texts;
+  }
+};
+
+TEST_F(TwilightDlgTest, FirstOpeningListsTheBuiltInMethods) {
+  COrvanetravelDoc document;
+  CMainFrame frame(&document);
+  frame.show();
+  bool seen = false;
+  test::OnNextModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<CTwilightDlg*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    seen = true;
+    EXPECT_EQ(dialog->windowTitle(), u"Twilight Conventions");
+    EXPECT_EQ(dialog->size(), QSize(235, 217));
+    auto* combo = dialog->ControlAs<QComboBox>(1001);
+    EXPECT_EQ(Rows(combo), (QStringList{u"Astronomical Twilight"_s, u"Civil Twilight"_s,
+                                        u"Nautical Twilight"_s}));
+    EXPECT_EQ(combo->currentIndex(), -1);
+    for (const int id : {1022, 1023}) {
+      auto* edit = dialog->ControlAs<QLineEdit>(id);
+      EXPECT_EQ(edit->text(), u"0.0");
+      EXPECT_TRUE(edit->isReadOnly());
+    }
+    const std::vector<PaintedText> labels = {{u"Dawn/Dusk"_s, 30, 25, u"#0000ff"_s},
+                                             {u"Dawn Angle"_s, 30, 70, u"#0000ff"_s},
+                                             {u"Dusk Angle"_s, 30, 110, u"#0000ff"_s}};
+    EXPECT_EQ(CollectPaintedTexts(dialog), labels);
+    dialog->ControlAs<QPushButton>(1)->click();  // no method chosen: nothing to store
+  });
+  EXPECT_TRUE(frame.TriggerCommand(32780));
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(Text(u"DDMethod"_s), u"<missing>");
+  EXPECT_TRUE(messages_.messages.empty());
+}
+
+TEST_F(TwilightDlgTest, ClickedRowShowsItsAnglesAndOkMakesItActive) {
+  CTwilightDlg dialog;
+  dialog.show();
+  auto* combo = dialog.ControlAs<QComboBox>(1001);
+  ClickRow(combo, 1);
+  EXPECT_EQ(combo->currentIndex(), 1);
+  EXPECT_EQ(dialog.ControlAs<QLineEdit>(1022)->text(), u"6.0");
+  EXPECT_EQ(dialog.ControlAs<QLineEdit>(1023)->text(), u"6.0");
+  EXPECT_EQ(Text(u"DDMethod"_s), u"<missing>") << "a selection stores nothing";
+
+  dialog.ControlAs<QPushButton>(1)->click();
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(Text(u"DDMethod"_s), u"Civil Twilight");
+  QString dawn, dusk;
+  ReadString(u"DawnAngle", u"DawnAngle", dawn);
+  ReadString(u"DuskAngle", u"DuskAngle", dusk);
+  EXPECT_EQ(dawn, u"60");
+  EXPECT_EQ(dusk, u"60");
+
+  CTwilightDlg again;
+  EXPECT_EQ(again.ControlAs<QComboBox>(1001)->currentIndex(), 1);
+  EXPECT_EQ(again.ControlAs<QLineEdit>(1022)->text(), u"6.0");
+}
+
+TEST_F(TwilightDlgTest, CancelKeepsTheActiveMethod) {
+  {
+    CTwilightDlg first;
+    first.show();
+    ClickRow(first.ControlAs<QComboBox>(1001), 2);
+    first.ControlAs<QPushButton>(1)->click();
+  }
+  CTwilightDlg dialog;
+  dialog.show();
+  ClickRow(dialog.ControlAs<QComboBox>(1001), 0);
+  EXPECT_EQ(dialog.ControlAs<QLineEdit>(1022)->text(), u"18.0");
+  dialog.ControlAs<QPushButton>(2)->click();
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(Text(u"DDMethod"_s), u"Nautical Twilight");
+}
+
+TEST_F(TwilightDlgTest, HelpPaintsItsLinesAndReturns) {
+  WriteNumber(u"Color", u"Txt", 3);  // dark red
+  LoadDisplayColors();
+  CTwilightDlg dialog;
+  dialog.show();
+  bool seen = false;
+  test::OnNextModal([&](QWidget* modal) {
+    auto* help = qobject_cast<CTwilightHelpDlg*>(modal);
+    ASSERT_NE(help, nullptr);
+    seen = true;
+    EXPECT_EQ(help->windowTitle(), u"Twilight Felp");
+    EXPECT_EQ(help->size(), QSize(243, 259));
+    const QString text = u"#800000"_s, header = u"#0000ff"_s;
+    const std::vector<PaintedText> lines = {
+        {u"The following are different twilight"_s, 10, 10, text},
+        {u"angles methods to calculate Dawn/Dusk:"_s, 10, 30, text},
+        {u"1.Astronomical Twilight:"_s, 10, 50, header},
+        {u"When it is dark and no twilight remains"_s, 10, 70, header},
+        {u"2.Civil Twilight:"_s, 10, 90, header},
+        {u"Lighting up time, bright stars visible."_s, 10, 110, text},
+        {u"3.Nautical Twilight:"_s, 10, 130, header},
+        {u"The horizon at sea isn't clearly visible"_s, 10, 150, text}};
+    EXPECT_EQ(CollectPaintedTexts(help), lines);
+    help->ControlAs<QPushButton>(1)->click();
+  });
+  dialog.ControlAs<QPushButton>(1002)->click();  // returns once help closed
+  EXPECT_TRUE(seen);
+  EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(TwilightDlgTest, NewMethodIsListedNextTimeAndPutsDuskAfterSunset) {
+  { CTwilightDlg seed; }
+  CAddAnglesDlg add;
+  EXPECT_EQ(add.windowTitle(), u"Add New Angles");
+  EXPECT_EQ(add.size(), QSize(232, 212));
+  const std::vector<PaintedText> labels = {{u"Method Name"_s, 10, 30, u"#0000ff"_s},
+                                           {u"Dawn Angle"_s, 10, 70, u"#0000ff"_s},
+                                           {u"Dusk Angle"_s, 10, 105, u"#0000ff"_s}};
+  EXPECT_EQ(CollectPaintedTexts(&add), labels);
+  add.show();
+  QTest::keyClicks(add.ControlAs<QLineEdit>(1023), u"Test"_s);
+  QTest::keyClicks(add.ControlAs<QLineEdit>(1024), u"19.5"_s);
+  QTest::keyClicks(add.ControlAs<QLineEdit>(1025), u"9"_s);
+  QTest::keyClick(add.ControlAs<QLineEdit>(1025), Qt::Key_Return);  // the default button
+  EXPECT_FALSE(add.isVisible());
+  EXPECT_TRUE(messages_.messages.empty());
+  EXPECT_EQ(Text(u"3"_s), u"Test");
+
+  CTwilightDlg dialog;
+  dialog.show();
+  auto* combo = dialog.ControlAs<QComboBox>(1001);
+  ASSERT_EQ(combo->count(), 4);
+  ClickRow(combo, 3);
+  EXPECT_EQ(dialog.ControlAs<QLineEdit>(1022)->text(), u"19.5");
+  EXPECT_EQ(dialog.ControlAs<QLineEdit>(1023)->text(), u"9.0");
+}
+
+struct AddCase {
+  const char* label;
+  const char16_t* name;
+  const char16_t* dawn;
+  const char16_t* dusk;
+  const char16_t* message;
+  bool staysOpen;
+};
+
+class AddAnglesMessageTest : public TwilightDlgTest, public testing::WithParamInterface<AddCase> {};
+
+TEST_P(AddAnglesMessageTest, ShowsTheMessageOwnedByTheDialog) {
+  const AddCase& c = GetParam();
+  { CTwilightDlg seed; }
+  CAddAnglesDlg add;
+  add.show();
+  add.ControlAs<QLineEdit>(1023)->setText(QString::fromUtf16(c.name));
+  add.ControlAs<QLineEdit>(1024)->setText(QString::fromUtf16(c.dawn));
+  add.ControlAs<QLineEdit>(1025)->setText(QString::fromUtf16(c.dusk));
+  add.ControlAs<QPushButton>(1)->click();
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_EQ(messages_.messages[0].text, QStringView(c.message));
+  EXPECT_EQ(messages_.messages[0].caption, u"Quorlith");
+  EXPECT_EQ(messages_.messages[0].owner, &add);
+  EXPECT_EQ(add.isVisible(), c.staysOpen);
+  if (c.staysOpen) {
+    EXPECT_EQ(add.ControlAs<QLineEdit>(1023)->text(), QStringView(c.name)) << "nothing is lost";
+  }
+  EXPECT_EQ(Text(u"3"_s), u"<missing>");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, AddAnglesMessageTest,
+    testing::Values(
+        AddCase{"NoName", u"", u"18", u"18",
+                u"Your method cannot be added!  You must enter a Method Name", false},
+        AddCase{"NoDawn", u"Test", u"", u"18",
+                u"Your method cannot be added!  You must enter the Dawn Twilight Angle", false},
+        AddCase{"NoDusk", u"Test", u"18", u"",
+                u"Your method cannot be added!  You must enter the Dusk Twilight Angle", false},
+        AddCase{"DawnNotANumber", u"Test", u"dark", u"18",
+                u"Your method cannot be added!  The Dawn Twilight Angle must be a number", true},
+        AddCase{"DuskNotANumber", u"Test", u"18", u"late",
+                u"Your method cannot be added!  The Dusk Twilight Angle must be a number", true}),
+    [](const testing::TestParamInfo<AddCase>& info) { return std::string(info.param.label); });
+
+TEST_F(TwilightDlgTest, AddingBeforeAnyMethodExistsCannotOpenTheCounter) {
+  COrvanetravelDoc document;
+  CMainFrame frame(&document);
+  frame.show();
+  test::OnNextModal([&](QWidget* modal) {
+    auto* add = qobject_cast<CAddAnglesDlg*>(modal);
+    ASSERT_NE(add, nullptr);
+    add->ControlAs<QLineEdit>(1023)->setText(u"Test"_s);
+    add->ControlAs<QLineEdit>(1024)->setText(u"19.5"_s);
+    add->ControlAs<QLineEdit>(1025)->setText(u"9"_s);
+    add->ControlAs<QPushButton>(1)->click();
+  });
+  EXPECT_TRUE(frame.TriggerCommand(32781));  // returns once the dialog closed
+  EXPECT_EQ(MessageTexts(), QStringList{u"Error Opening Key"_s});
+  EXPECT_EQ(Text(u"0"_s), u"<missing>");
+}
+
+}  // namespace
+}  // namespace quorlith

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "astro/time_info.h"
+#include "astro/twilight_methods.h"
+#include "store/settings_store.h"
+#include "unit/test_support.h"
+
+using namespace Qt::StringLiterals;
+
+namespace quorlith {
+namespace {
+
+class TimeInfoTest : public test::StoreTest {
+ protected:
+  // A city in a zone without daylight saving, so the device's date does not matter.
+  void StoreCity(const QString& name, const QString& longitude, const QString& latitude, int zone,
+                 const QString& bias) {
+    const QString key = u"Cities\\"_s + name;
+    WriteString(key, u"Longitude", longitude);
+    WriteString(key, u"Latitude", latitude);
+    WriteNumber(key, u"Timezone", uint32_t(zone));
+    WriteString(u"TimeZones\\"_s + QString::number(zone), u"Bias", bias);
+  }
+  void StoreSeattle() { StoreCity(u"Seattle, WA"_s, u"-12233"_s, u"4761"_s, 4, u"480"_s); }
+  void ChooseCity(const QString& shown) { WriteString(u"CityName", u"CityName", shown); }
+  void SetWorkingDate(int year, int month, int day) {
+    WriteNumber(u"CurrentDate", u"Day", uint32_t(day));
+    WriteNumber(u"CurrentDate", u"Month", uint32_t(month));
+    WriteNumber(u"CurrentDate", u"Year", uint32_t(year));
+  }
+  void SetActiveAngles(const QString& dawn, const QString& dusk) {
+    WriteString(u"DawnAngle", u"DawnAngle", dawn);
+    WriteString(u"DuskAngle", u"DuskAngle", dusk);
+  }
+  // The rows joined, so that a failure reads as text.
+  static std::string Rows(const TimeInfoValues& values) {
+    return QStringList(values.begin(), values.end()).join(u" | "_s).toStdString();
+  }
+  static std::string Rows(std::initializer_list<const char16_t*> texts) {
+    QStringList rows;
+    for (const char16_t* t : texts) rows << QString::fromUtf16(t);
+    return rows.join(u" | "_s).toStdString();
+  }
+};
+
+TEST_F(TimeInfoTest, LabelsInRowOrder) {
+  const char16_t* const expected[] = {u"Location", u"Date", u"Dawn",      u"Sunrise",
+                                      u"Sunset",   u"Dusk", u"Day Length"};
+  for (int i = 0; i < kTimeInfoRows; ++i)
+    EXPECT_EQ(QStringView(TimeInfoLabels[i]), QStringView(expected[i]));
+}
+
+TEST_F(TimeInfoTest, WorkingDateComesFromTheStoreWithNoTimeOfDay) {
+  SetWorkingDate(2001, 12, 21);
+  const SystemTime date = ReadWorkingDate();
+  EXPECT_EQ(date.wYear, 2001);
+  EXPECT_EQ(date.wMonth, 12);
+  EXPECT_EQ(date.wDay, 21);
+  EXPECT_EQ(date.wHour + date.wMinute + date.wSecond, 0);
+
+  WriteNumber(u"CurrentDate", u"Year", 0x10000u + 2004u);  // only 16 bits are kept
+  EXPECT_EQ(ReadWorkingDate().wYear, 2004);
+}
+
+// The engine's worked rows, reached through the store as the dialog reaches them.
+TEST_F(TimeInfoTest, WorkedRowsThroughTheStore) {
+  StoreSeattle();
+  ChooseCity(u"Seattle, WA"_s);
+  SetWorkingDate(2001, 12, 21);
+  SetActiveAngles(u"60"_s, u"60"_s);
+  EXPECT_EQ(Rows(LoadTimeInfo()), Rows({u"Seattle, WA", u"21 December 2001", u"7:18 AM", u"7:54 AM",
+                                        u"4:20 PM", u"4:56 PM", u"8 Hours and 25 minutes"}));
+
+  StoreCity(u"Greenwich"_s, u"0"_s, u"5148"_s, 7, u"0"_s);
+  ChooseCity(u"Greenwich"_s);
+  SetWorkingDate(2001, 3, 20);
+  SetActiveAngles(u"120"_s, u"90"_s);
+  EXPECT_EQ(Rows(LoadTimeInfo()), Rows({u"Greenwich", u"20 March 2001", u"4:49 AM", u"6:02 AM",
+                                        u"6:12 PM", u"7:42 PM", u"12 Hours and 10 minutes"}));
+}
+
+TEST_F(TimeInfoTest, WithoutAChosenMethodBothAnglesAreZero) {
+  StoreSeattle();
+  ChooseCity(u"Seattle, WA"_s);
+  SetWorkingDate(2001, 12, 21);
+  // The sun's centre reaches the horizon after the -0.8333 degree sunrise.
+  EXPECT_EQ(Rows(LoadTimeInfo()), Rows({u"Seattle, WA", u"21 December 2001", u"8:00 AM", u"7:54 AM",
+                                        u"4:20 PM", u"4:14 PM", u"8 Hours and 25 minutes"}));
+
+  LoadTwilightChoices(nullptr);
+  ChooseTwilightMethod(1, u"Civil Twilight"_s);
+  const TimeInfoValues civil = LoadTimeInfo();
+  EXPECT_EQ(civil[2], u"7:18 AM");
+  EXPECT_EQ(civil[5], u"4:56 PM");
+}
+
+TEST_F(TimeInfoTest, KolkataIsLookedUpUnderItsKeyName) {
+  StoreCity(u"Kolkata (Calcutta)"_s, u"8836"_s, u"2257"_s, 9, u"-330"_s);
+  ChooseCity(u"Kolkata [Calcutta]"_s);
+  SetWorkingDate(2001, 12, 21);
+  SetActiveAngles(u"180"_s, u"180"_s);
+  const TimeInfoValues values = LoadTimeInfo();
+  EXPECT_EQ(values[0], u"Kolkata (Calcutta)");
+  EXPECT_EQ(values[3], u"6:12 AM");
+  EXPECT_EQ(values[4], u"4:57 PM");
+}
+
+TEST_F(TimeInfoTest, EventsOffTheDayOrMissingAreSaid) {
+  StoreCity(u"Seattle, WA"_s, u"-12233"_s, u"4761"_s, 4, u"420"_s);  // daylight time as a bias
+  StoreCity(u"Longyearbyen"_s, u"1564"_s, u"7822"_s, 5, u"-60"_s);
+  ChooseCity(u"Seattle, WA"_s);
+  SetWorkingDate(2001, 6, 21);
+  SetActiveAngles(u"180"_s, u"180"_s);
+  EXPECT_EQ(LoadTimeInfo()[5], u"12:19 AM (next day)");
+
+  ChooseCity(u"Longyearbyen"_s);
+  SetWorkingDate(2001, 12, 21);
+  const TimeInfoValues night = LoadTimeInfo();
+  EXPECT_EQ(night[3], u"Sun does not rise");
+  EXPECT_EQ(night[6], u"0 Hours and 0 minutes");
+}
+
+TEST_F(TimeInfoTest, EmptyStoreShowsNoLocation) {
+  const TimeInfoValues values = LoadTimeInfo();
+  EXPECT_EQ(values[0], u"");
+  EXPECT_EQ(values[1], u"0 0 0");
+  EXPECT_TRUE(messages_.messages.empty());
+}
+
+}  // namespace
+}  // namespace quorlith

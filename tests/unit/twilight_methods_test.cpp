@@ -1,0 +1,332 @@
+#include <gtest/gtest.h>
+
+#include <QObject>
+
+#include "astro/twilight_methods.h"
+#include "store/settings_store.h"
+#include "unit/test_support.h"
+
+using namespace Qt::StringLiterals;
+
+namespace quorlith {
+namespace {
+
+const QStringList kBuiltIn = {u"Astronomical Twilight"_s, u"Civil Twilight"_s,
+                              u"Nautical Twilight"_s};
+
+class TwilightMethodsTest : public test::StoreTest {
+ protected:
+  static QString Text(const QString& key, const QString& value) {
+    QString text = u"<missing>"_s;
+    ReadString(key, value, text);
+    return text;
+  }
+  static uint32_t Count() {
+    uint32_t count = 12345;
+    ReadNumber(u"MethodCounter", u"NumMethods", count);
+    return count;
+  }
+  bool KeyExists(const QString& key) const {
+    return registry_->OpenKey(StoreRoot() + key).has_value();
+  }
+  // Value writes named valueName fail while it is set.
+  void FailWritesOf(const QString& valueName) {
+    registry_->SetWriteFault(
+        [valueName](Registry::KeyId, QStringView name) { return name == valueName; });
+  }
+  QStringList MessageTexts() const {
+    QStringList texts;
+    for (const test::RecordedMessage& m : messages_.messages) texts << m.text;
+    return texts;
+  }
+
+  QObject owner_;
+};
+
+TEST_F(TwilightMethodsTest, FirstOpeningSeedsTheBuiltInMethods) {
+  EXPECT_FALSE(KeyExists(u"MethodCounter"_s));
+  const TwilightChoices choices = LoadTwilightChoices(&owner_);
+  EXPECT_EQ(choices.methods, kBuiltIn);
+  EXPECT_EQ(choices.selectedRow, -1);
+  EXPECT_EQ(choices.dawnText, u"0.0");
+  EXPECT_EQ(choices.duskText, u"0.0");
+  EXPECT_EQ(Count(), 3u);
+  const char16_t* angles[] = {u"180", u"60", u"120"};
+  for (int i = 0; i < 3; ++i) {
+    const QString key = QString::number(i);
+    EXPECT_EQ(Text(key, key), kBuiltIn[i]);
+    EXPECT_EQ(Text(key + u"\\Dawn"_s, u"DawnAngle"_s), QStringView(angles[i]));
+    EXPECT_EQ(Text(key + u"\\Dusk"_s, u"DuskAngle"_s), QStringView(angles[i]));
+  }
+  EXPECT_FALSE(KeyExists(u"DDMethod"_s)) << "nothing is active before OK";
+  EXPECT_TRUE(messages_.messages.empty());
+}
+
+TEST_F(TwilightMethodsTest, LaterOpeningsListWhatIsStored) {
+  LoadTwilightChoices(&owner_);
+  WriteString(u"0", u"0", u"Renamed");
+  WriteNumber(u"MethodCounter", u"NumMethods", 5);  // 3 and 4 have no keys
+  EXPECT_EQ(LoadTwilightChoices(&owner_).methods,
+            (QStringList{u"Renamed"_s, u"Civil Twilight"_s, u"Nautical Twilight"_s, u""_s, u""_s}));
+  EXPECT_EQ(Count(), 5u);
+}
+
+TEST_F(TwilightMethodsTest, ChoosingAMethodCopiesItsAngles) {
+  LoadTwilightChoices(&owner_);
+  QString dawn, dusk;
+  ReadMethodAngles(2, dawn, dusk);
+  EXPECT_EQ(dawn, u"120");
+  EXPECT_EQ(dusk, u"120");
+  EXPECT_FALSE(KeyExists(u"DawnAngle"_s)) << "reading a row stores nothing";
+
+  ChooseTwilightMethod(1, u"Civil Twilight"_s);
+  EXPECT_EQ(Text(u"DDMethod"_s, u"DDMethod"_s), u"Civil Twilight");
+  EXPECT_EQ(Text(u"DawnAngle"_s, u"DawnAngle"_s), u"60");
+  EXPECT_EQ(Text(u"DuskAngle"_s, u"DuskAngle"_s), u"60");
+
+  const TwilightChoices again = LoadTwilightChoices(&owner_);
+  EXPECT_EQ(again.selectedRow, 1);
+  EXPECT_EQ(again.dawnText, u"6.0");
+  EXPECT_EQ(again.duskText, u"6.0");
+
+  // The copy stays when the method's own keys change later.
+  WriteString(u"1\\Dawn", u"DawnAngle", u"65");
+  EXPECT_EQ(LoadTwilightChoices(&owner_).dawnText, u"6.0");
+}
+
+TEST_F(TwilightMethodsTest, NoSelectedRowStoresNothing) {
+  LoadTwilightChoices(&owner_);
+  ChooseTwilightMethod(-1, QString());
+  EXPECT_FALSE(KeyExists(u"DDMethod"_s));
+  EXPECT_FALSE(KeyExists(u"DawnAngle"_s));
+
+  ChooseTwilightMethod(2, u"Nautical Twilight"_s);
+  ChooseTwilightMethod(-1, QString());
+  EXPECT_EQ(Text(u"DDMethod"_s, u"DDMethod"_s), u"Nautical Twilight");
+  EXPECT_EQ(Text(u"DuskAngle"_s, u"DuskAngle"_s), u"120");
+}
+
+TEST_F(TwilightMethodsTest, ActiveMethodMatchingNoRowSelectsNoneButShowsTheCopy) {
+  LoadTwilightChoices(&owner_);
+  WriteString(u"DDMethod", u"DDMethod", u"Gone");
+  WriteString(u"DawnAngle", u"DawnAngle", u"155");
+  WriteString(u"DuskAngle", u"DuskAngle", u"90");
+  const TwilightChoices choices = LoadTwilightChoices(&owner_);
+  EXPECT_EQ(choices.selectedRow, -1);
+  EXPECT_EQ(choices.dawnText, u"15.5");
+  EXPECT_EQ(choices.duskText, u"9.0");
+}
+
+TEST(FindMethodRowTest, PrefixFromTheSecondRowThenTheFirst) {
+  const struct {
+    const char16_t* prefix;
+    int row;
+  } cases[] = {
+      {u"", -1},
+      {u"Civil Twilight", 1},
+      {u"civil", 1},
+      {u"Astronomical Twilight", 0},  // found after wrapping
+      {u"N", 2},
+      {u"Twilight", -1},  // a prefix, not a part
+      {u"Civil Twilight at sea", -1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FindMethodRow(kBuiltIn, c.prefix), c.row);
+  const QStringList tests = {u"Test"_s, u"Other"_s, u"Test 2"_s};
+  EXPECT_EQ(FindMethodRow(tests, u"Test"), 2) << "the second row is looked at first";
+  EXPECT_EQ(FindMethodRow(QStringList{u"Zürich"_s}, u"ZÜRICH"), 0);
+  EXPECT_EQ(FindMethodRow(QStringList{}, u"Test"), -1);
+}
+
+TEST(AngleTextTest, TenthsShownAsDegrees) {
+  const struct {
+    const char16_t* stored;
+    const char16_t* shown;
+  } cases[] = {
+      {u"180", u"18.0"}, {u"60", u"6.0"},  {u"195", u"19.5"}, {u"", u"0.0"},   {u"abc", u"0.0"},
+      {u"-5", u"-0.5"},  {u"12x", u"1.2"}, {u" 7", u"0.7"},   {u"62", u"6.2"}, {u"-0", u"0.0"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(AngleText(c.stored), QStringView(c.shown))
+        << QStringView(c.stored).toString().toStdString();
+}
+
+TEST(ParseAngleEntryTest, TenthsInSinglePrecisionTruncated) {
+  const struct {
+    const char16_t* typed;
+    AngleEntry entry;
+    const char16_t* tenths;
+  } cases[] = {
+      {u"18", AngleEntry::Valid, u"180"},
+      {u"12.5", AngleEntry::Valid, u"125"},
+      {u"6.25", AngleEntry::Valid, u"62"},
+      {u"19.5", AngleEntry::Valid, u"195"},
+      {u"9", AngleEntry::Valid, u"90"},
+      {u"0.7", AngleEntry::Valid, u"7"},  // 6.99999988 as a double, 7 in single precision
+      {u" 7.5 degrees", AngleEntry::Valid, u"75"},
+      {u"-3.55", AngleEntry::Valid, u"-35"},
+      {u"1e2", AngleEntry::Valid, u"1000"},
+      {u"", AngleEntry::Empty, u""},
+      {u"abc", AngleEntry::NotANumber, u""},
+      {u" ", AngleEntry::NotANumber, u""},
+      {u".", AngleEntry::NotANumber, u""},
+      {u"1e30", AngleEntry::OutOfRange, u""},
+      {u"1e39", AngleEntry::OutOfRange, u""},
+  };
+  for (const auto& c : cases) {
+    QString tenths = u"preset"_s;
+    EXPECT_EQ(ParseAngleEntry(c.typed, tenths), c.entry)
+        << QStringView(c.typed).toString().toStdString();
+    EXPECT_EQ(tenths, QStringView(c.tenths)) << QStringView(c.typed).toString().toStdString();
+  }
+}
+
+TEST_F(TwilightMethodsTest, NewMethodBecomesTheNextKey) {
+  LoadTwilightChoices(&owner_);
+  EXPECT_EQ(AddTwilightMethod(&owner_, u"Test", u"19.5", u"9"), AddMethodOutcome::Close);
+  EXPECT_TRUE(messages_.messages.empty());
+  EXPECT_EQ(Count(), 4u);
+  EXPECT_EQ(Text(u"3"_s, u"3"_s), u"Test");
+  EXPECT_EQ(Text(u"3\\Dawn"_s, u"DawnAngle"_s), u"195");
+  EXPECT_EQ(Text(u"3\\Dusk"_s, u"DuskAngle"_s), u"90");
+  EXPECT_FALSE(KeyExists(u"DDMethod"_s)) << "a new method is not made active";
+  EXPECT_EQ(LoadTwilightChoices(&owner_).methods, kBuiltIn + QStringList{u"Test"_s});
+}
+
+struct RefusalCase {
+  const char* label;
+  const char16_t* name;
+  const char16_t* dawn;
+  const char16_t* dusk;
+  const char16_t* message;
+  AddMethodOutcome outcome;
+};
+
+class AddMethodRefusalTest : public TwilightMethodsTest,
+                             public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(AddMethodRefusalTest, TellsWhyAndAddsNothing) {
+  const RefusalCase& c = GetParam();
+  LoadTwilightChoices(&owner_);
+  EXPECT_EQ(AddTwilightMethod(&owner_, c.name, c.dawn, c.dusk), c.outcome);
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_EQ(messages_.messages[0].text, QStringView(c.message));
+  EXPECT_EQ(messages_.messages[0].caption, u"Quorlith");
+  EXPECT_EQ(messages_.messages[0].owner, &owner_);
+  EXPECT_EQ(Count(), 3u);
+  EXPECT_FALSE(KeyExists(u"3"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, AddMethodRefusalTest,
+    testing::Values(
+        RefusalCase{"NoName", u"", u"18", u"18",
+                    u"Your method cannot be added!  You must enter a Method Name",
+                    AddMethodOutcome::Close},
+        RefusalCase{"NoDawn", u"Test", u"", u"18",
+                    u"Your method cannot be added!  You must enter the Dawn Twilight Angle",
+                    AddMethodOutcome::Close},
+        RefusalCase{"NoDusk", u"Test", u"18", u"",
+                    u"Your method cannot be added!  You must enter the Dusk Twilight Angle",
+                    AddMethodOutcome::Close},
+        RefusalCase{"DawnNotANumber", u"Test", u"dark", u"18",
+                    u"Your method cannot be added!  The Dawn Twilight Angle must be a number",
+                    AddMethodOutcome::KeepOpen},
+        RefusalCase{"DuskNotANumber", u"Test", u"18", u"-",
+                    u"Your method cannot be added!  The Dusk Twilight Angle must be a number",
+                    AddMethodOutcome::KeepOpen},
+        RefusalCase{"DawnOutOfRange", u"Test", u"1e30", u"18",
+                    u"Your method cannot be added!  The Dawn Twilight Angle is out of range",
+                    AddMethodOutcome::KeepOpen},
+        // The name is checked first, the dawn angle before the dusk angle.
+        RefusalCase{"NameBeforeAngles", u"", u"", u"x",
+                    u"Your method cannot be added!  You must enter a Method Name",
+                    AddMethodOutcome::Close},
+        RefusalCase{"DawnBeforeDusk", u"Test", u"x", u"",
+                    u"Your method cannot be added!  The Dawn Twilight Angle must be a number",
+                    AddMethodOutcome::KeepOpen}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.label); });
+
+TEST_F(TwilightMethodsTest, AddingBeforeTheFirstOpeningCannotOpenTheCounter) {
+  EXPECT_EQ(AddTwilightMethod(&owner_, u"Test", u"19.5", u"9"), AddMethodOutcome::Close);
+  EXPECT_EQ(MessageTexts(), QStringList{u"Error Opening Key"_s});
+  EXPECT_FALSE(KeyExists(u"MethodCounter"_s));
+  EXPECT_FALSE(KeyExists(u"0"_s));
+}
+
+TEST_F(TwilightMethodsTest, CounterWithoutACountCannotBeRead) {
+  CreateKey(u"MethodCounter");
+  EXPECT_EQ(AddTwilightMethod(&owner_, u"Test", u"19.5", u"9"), AddMethodOutcome::Close);
+  EXPECT_EQ(MessageTexts(), QStringList{u"Error Reading Key"_s});
+  EXPECT_FALSE(KeyExists(u"0"_s));
+
+  const TwilightChoices choices = LoadTwilightChoices(&owner_);
+  EXPECT_EQ(MessageTexts(), (QStringList{u"Error Reading Key"_s, u"Error Reading Key"_s}));
+  EXPECT_TRUE(choices.methods.isEmpty());
+  EXPECT_FALSE(KeyExists(u"0"_s)) << "an existing counter is not seeded";
+}
+
+TEST_F(TwilightMethodsTest, CountThatCannotBeRaisedStillAddsTheKey) {
+  LoadTwilightChoices(&owner_);
+  FailWritesOf(u"NumMethods"_s);
+  EXPECT_EQ(AddTwilightMethod(&owner_, u"Test", u"19.5", u"9"), AddMethodOutcome::Close);
+  registry_->SetWriteFault(nullptr);
+  EXPECT_EQ(MessageTexts(), QStringList{u"Error Seting Value"_s});
+  EXPECT_EQ(Count(), 3u);
+  EXPECT_EQ(Text(u"3"_s, u"3"_s), u"Test");
+}
+
+TEST_F(TwilightMethodsTest, NameThatCannotBeWrittenKeepsTheDialogOpenAndCounted) {
+  LoadTwilightChoices(&owner_);
+  FailWritesOf(u"3"_s);
+  EXPECT_EQ(AddTwilightMethod(&owner_, u"Test", u"19.5", u"9"), AddMethodOutcome::KeepOpen);
+  registry_->SetWriteFault(nullptr);
+  EXPECT_TRUE(messages_.messages.empty());
+  EXPECT_EQ(Count(), 4u);
+  EXPECT_FALSE(KeyExists(u"3\\Dawn"_s));
+  EXPECT_EQ(LoadTwilightChoices(&owner_).methods.value(3), u"");
+}
+
+TEST_F(TwilightMethodsTest, AngleThatCannotBeWrittenClosesQuietly) {
+  LoadTwilightChoices(&owner_);
+  FailWritesOf(u"DawnAngle"_s);
+  EXPECT_EQ(AddTwilightMethod(&owner_, u"Test", u"19.5", u"9"), AddMethodOutcome::Close);
+  registry_->SetWriteFault(nullptr);
+  EXPECT_TRUE(messages_.messages.empty());
+  EXPECT_EQ(Text(u"3"_s, u"3"_s), u"Test");
+  EXPECT_FALSE(KeyExists(u"3\\Dusk"_s));
+}
+
+TEST_F(TwilightMethodsTest, FirstOpeningThatCannotCountSaysSoAndSeedsAnyway) {
+  FailWritesOf(u"NumMethods"_s);
+  const TwilightChoices choices = LoadTwilightChoices(&owner_);
+  registry_->SetWriteFault(nullptr);
+  EXPECT_EQ(MessageTexts(), (QStringList{u"Error Seting Value"_s, u"Error Reading Key"_s}));
+  EXPECT_TRUE(choices.methods.isEmpty());
+  EXPECT_EQ(Text(u"2"_s, u"2"_s), u"Nautical Twilight");
+  for (const test::RecordedMessage& m : messages_.messages) {
+    EXPECT_EQ(m.caption, u"Quorlith");
+    EXPECT_EQ(m.owner, &owner_);
+  }
+}
+
+TEST_F(TwilightMethodsTest, StoreThatCannotBeOpenedListsNothing) {
+  SetActiveRegistry(nullptr);
+  const TwilightChoices choices = LoadTwilightChoices(&owner_);
+  EXPECT_EQ(MessageTexts(), QStringList{u"Error Creating Key"_s});
+  EXPECT_TRUE(choices.methods.isEmpty());
+  SetActiveRegistry(registry_.get());
+}
+
+TEST_F(TwilightMethodsTest, SeedingStopsAtANameItCannotWrite) {
+  FailWritesOf(u"1"_s);
+  SeedTwilightMethods();
+  registry_->SetWriteFault(nullptr);
+  EXPECT_EQ(Text(u"0"_s, u"0"_s), u"Astronomical Twilight");
+  EXPECT_EQ(Text(u"0\\Dusk"_s, u"DuskAngle"_s), u"180");
+  EXPECT_TRUE(KeyExists(u"1"_s));
+  EXPECT_FALSE(KeyExists(u"1\\Dawn"_s));
+  EXPECT_FALSE(KeyExists(u"2"_s));
+}
+
+}  // namespace
+}  // namespace quorlith
