@@ -243,5 +243,18 @@ TEST_F(DriverSessionTest, AdvanceFiresDueTimersAndClockSetsTheMoment) {
   EXPECT_EQ(Error(answers[3]), u"\"local\" and \"utc\" must be moments YYYY-MM-DDTHH:MM:SS");
 }
 
+TEST_F(DriverSessionTest, DisabledAndUnknownCommandsOpenNothing) {
+  frame_.CommandAction(32789)->setEnabled(false);
+  const std::vector<QJsonObject> answers = Run({
+      R"({"op":"command","id":32789})",
+      R"({"op":"command","id":1})",
+      R"({"op":"state"})",
+  });
+  ASSERT_EQ(answers.size(), 3u);
+  EXPECT_EQ(Error(answers[0]), u"command 32789 is disabled");
+  EXPECT_EQ(Error(answers[1]), u"unknown command 1");
+  EXPECT_EQ(answers[2][u"stack"_s].toArray().size(), 1);
+}
+
 }  // namespace
 }  // namespace quorlith
