@@ -1,5 +1,6 @@
 target_sources(quorlith_core PRIVATE
   platform/clock.cpp
+  platform/clock_timer.cpp
   platform/home.cpp
   platform/message.cpp
   platform/numbers.cpp
