@@ -21,7 +21,9 @@ TEST_P(LeadingDoubleTest, ReadsThePrefixAsStrtodWould) {
   const DoubleCase& c = GetParam();
   const auto v = LeadingDouble(QString::fromUtf8(c.text));
   ASSERT_EQ(v.has_value(), c.found) << c.text;
-  if (c.found) EXPECT_EQ(*v, c.value) << c.text;
+  if (c.found) {
+    EXPECT_EQ(*v, c.value) << c.text;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LeadingDoubleTest,

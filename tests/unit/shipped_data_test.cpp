@@ -96,7 +96,9 @@ TEST_F(ShippedDataTest, CitiesAreConsistentWithZonesAndCountries) {
     const QString key = u"Cities\\"_s + city;
     const std::string name = city.toStdString();
     EXPECT_FALSE(city.contains(u'[') || city.contains(u']') || city.contains(u'\\')) << name;
-    if (city != u"Kolkata (Calcutta)") EXPECT_FALSE(city.contains(u'(')) << name;
+    if (city != u"Kolkata (Calcutta)") {
+      EXPECT_FALSE(city.contains(u'(')) << name;
+    }
     int zone = -1;
     ReadNumber(key, u"Timezone", zone);
     EXPECT_TRUE(zones.contains(QString::number(zone))) << name << " zone " << zone;
