@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <cstdio>
 
 #include "app/application.h"
@@ -13,11 +14,22 @@ using namespace quorlith;
 
 namespace {
 
+// A local X display (":N") has a socket; without it the toolkit would fail with an error
+// of its own, so say it plainly instead.
+bool LocalXDisplayReachable(const QByteArray& display) {
+  if (!display.startsWith(':')) return true;
+  const QByteArray number = display.mid(1).split('.').first();
+  return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + QString::fromLatin1(number));
+}
+
 bool HasDisplay(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
     if (qstrcmp(argv[i], "-platform") == 0) return true;
-  return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
-         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
+      !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    return true;
+  const QByteArray display = qgetenv("DISPLAY");
+  return !display.isEmpty() && LocalXDisplayReachable(display);
 }
 
 }  // namespace
