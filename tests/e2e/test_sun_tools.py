@@ -193,7 +193,8 @@ class TwilightConventionsTest(SunToolsCase):
                 [read(d, key, key) for key in ("DDMethod", "DawnAngle", "DuskAngle")],
                 ["Civil Twilight", "60", "60"],
             )
-            self.assertEqual(read(d, "MethodCounter", "NumMethods"), 3)  # opening again seeds nothing
+            # Opening again seeds nothing.
+            self.assertEqual(read(d, "MethodCounter", "NumMethods"), 3)
 
 
 class AddNewAnglesTest(SunToolsCase):
