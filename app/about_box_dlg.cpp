@@ -5,7 +5,7 @@
 namespace quorlith {
 namespace {
 
-const AboutLine kLines[] = {
+const PaintedLabel kLines[] = {
     {70, 20, u"Quorlith V3.0"}, {70, 40, kAboutLegal}, {70, 60, kAboutMaker},
     {30, 80, kAboutWeb},        {30, 100, kAboutMail},
 };
@@ -15,7 +15,7 @@ const AboutLine kLines[] = {
 CAboutBoxDlg::CAboutBoxDlg(QWidget* parent) : CPaintedDialog(kTemplate, parent) {}
 
 void CAboutBoxDlg::Paint(PaintDc& dc) {
-  PaintAboutLines(dc, kLines);
+  PaintLabels(dc, kLines, DisplayColors().text);
 }
 
 }  // namespace quorlith

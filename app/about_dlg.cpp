@@ -8,7 +8,7 @@
 namespace quorlith {
 namespace {
 
-const AboutLine kLines[] = {
+const PaintedLabel kLines[] = {
     {40, 20, u"Quorlith"}, {40, 40, kAboutLegal}, {40, 60, kAboutMaker},
     {10, 80, kAboutWeb},   {10, 100, kAboutMail},
 };
@@ -18,7 +18,7 @@ const AboutLine kLines[] = {
 CAboutDlg::CAboutDlg(QWidget* parent) : CPaintedDialog(kTemplate, parent) {}
 
 void CAboutDlg::Paint(PaintDc& dc) {
-  PaintAboutLines(dc, kLines);
+  PaintLabels(dc, kLines, DisplayColors().text);
 }
 
 void CAboutDlg::OnCommand(int id) {

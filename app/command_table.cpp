@@ -4,8 +4,8 @@
 
 #include "app/about_box_dlg.h"
 #include "app/about_dlg.h"
-#include "astro/moon_phase_dlg.h"
 #include "astro/add_angles_dlg.h"
+#include "astro/moon_phase_dlg.h"
 #include "astro/time_info_dlg.h"
 #include "astro/twilight_dlg.h"
 

@@ -1,5 +1,6 @@
 #include "app/home_values.h"
 
+#include "platform/numbers.h"
 #include "store/city_queries.h"
 #include "store/settings_store.h"
 
@@ -20,14 +21,12 @@ int MapPointY(int latitudeHundredths) {
 
 QString LongitudeText(int longitudeHundredths) {
   const double degrees = longitudeHundredths * 0.01;
-  return degrees < 0 ? QString::asprintf("%.2f West", -degrees)
-                     : QString::asprintf("%.2f East", degrees);
+  return degrees < 0 ? CFormat("%.2f West", -degrees) : CFormat("%.2f East", degrees);
 }
 
 QString LatitudeText(int latitudeHundredths) {
   const double degrees = latitudeHundredths * 0.01;
-  return degrees < 0 ? QString::asprintf("%.2f South", -degrees)
-                     : QString::asprintf("%.2f North", degrees);
+  return degrees < 0 ? CFormat("%.2f South", -degrees) : CFormat("%.2f North", degrees);
 }
 
 void EnsureCurrentCity() {
@@ -35,9 +34,7 @@ void EnsureCurrentCity() {
 }
 
 HomeValues LoadHomeValues() {
-  QString shown;
-  ReadString(u"CityName", u"CityName", shown);
-  const QString name = CityKeyName(shown);
+  const QString name = CurrentCityKeyName();
 
   int longitude = 0;
   int latitude = 0;

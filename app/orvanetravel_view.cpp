@@ -4,6 +4,7 @@
 
 #include "app/home_values.h"
 #include "display/colors.h"
+#include "display/painted_text.h"
 #include "platform/paint.h"
 #include "platform/resources.h"
 #include "res/menu_resources.h"
@@ -14,10 +15,6 @@ namespace {
 constexpr WinRect kMapRect{0, 0, 240, 120};
 constexpr int kFirstRowTop = 140;
 constexpr int kRowStep = 20;
-constexpr int kLabelX = 10;
-constexpr int kValueLeft = 90;
-constexpr int kValueRight = 230;
-constexpr int kValueHeight = 16;
 constexpr int kMarkerSize = 5;
 
 }  // namespace
@@ -49,15 +46,9 @@ void COrvanetravelView::OnDraw(PaintDc& dc) {
   dc.Rectangle({markerX_, markerY_, markerX_ + kMarkerSize, markerY_ + kMarkerSize},
                Rgb{255, 0, 0});
 
-  for (int k = 0; k < kHomeRowCount; ++k) {
-    const int top = kFirstRowTop + kRowStep * k;
-    dc.SetTextColor(colors.header);
-    dc.TextOut(kLabelX, top, QString::fromUtf16(kHomeRowLabels[k]));
-    const WinRect box{kValueLeft, top, kValueRight, top + kValueHeight};
-    dc.DrawFocusRect(box);
-    dc.SetTextColor(colors.text);
-    dc.DrawTextInBox(box, home.values[k]);
-  }
+  for (int k = 0; k < kHomeRowCount; ++k)
+    PaintValueRow(dc, kFirstRowTop + kRowStep * k, QString::fromUtf16(kHomeRowLabels[k]),
+                  home.values[k]);
 }
 
 }  // namespace quorlith

@@ -4,15 +4,13 @@
 
 #include "astro/twilight_methods.h"
 #include "display/colors.h"
+#include "display/painted_text.h"
 #include "platform/paint.h"
 
 namespace quorlith {
 namespace {
 
-const struct {
-  int x, y;
-  const char16_t* text;
-} kLabels[] = {
+const PaintedLabel kLabels[] = {
     {10, 30, u"Method Name"},
     {10, 70, u"Dawn Angle"},
     {10, 105, u"Dusk Angle"},
@@ -41,8 +39,7 @@ void CAddAnglesDlg::OnCommand(int id) {
 }
 
 void CAddAnglesDlg::Paint(PaintDc& dc) {
-  dc.SetTextColor(DisplayColors().header);
-  for (const auto& label : kLabels) dc.TextOut(label.x, label.y, QString::fromUtf16(label.text));
+  PaintLabels(dc, kLabels, DisplayColors().header);
 }
 
 }  // namespace quorlith

@@ -28,9 +28,7 @@ SystemTime ReadWorkingDate() {
 }
 
 TimeInfoValues LoadTimeInfo() {
-  QString shown;
-  ReadString(u"CityName", u"CityName", shown);
-  const QString name = CityKeyName(shown);
+  const QString name = CurrentCityKeyName();
 
   int longitude = 0;
   int latitude = 0;

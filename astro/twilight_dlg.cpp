@@ -6,15 +6,13 @@
 #include "astro/twilight_help_dlg.h"
 #include "astro/twilight_methods.h"
 #include "display/colors.h"
+#include "display/painted_text.h"
 #include "platform/paint.h"
 
 namespace quorlith {
 namespace {
 
-const struct {
-  int x, y;
-  const char16_t* text;
-} kLabels[] = {
+const PaintedLabel kLabels[] = {
     {30, 25, u"Dawn/Dusk"},
     {30, 70, u"Dawn Angle"},
     {30, 110, u"Dusk Angle"},
@@ -70,8 +68,7 @@ void CTwilightDlg::OnCommand(int id) {
 }
 
 void CTwilightDlg::Paint(PaintDc& dc) {
-  dc.SetTextColor(DisplayColors().header);
-  for (const auto& label : kLabels) dc.TextOut(label.x, label.y, QString::fromUtf16(label.text));
+  PaintLabels(dc, kLabels, DisplayColors().header);
 }
 
 }  // namespace quorlith

@@ -4,4 +4,5 @@ target_sources(quorlith_core PRIVATE
 )
 target_sources(quorlith_ui PRIVATE
   display/painted_dialog.cpp
+  display/painted_text.cpp
 )

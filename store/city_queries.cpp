@@ -63,6 +63,12 @@ QString CityKeyName(QStringView shownName) {
   return shownName.toString();
 }
 
+QString CurrentCityKeyName() {
+  QString shown;
+  ReadString(u"CityName", u"CityName", shown);
+  return CityKeyName(shown);
+}
+
 QString CityDisplayName(QStringView keyName, QStringView country) {
   if (keyName == kKolkataKey) return kKolkataDisplay.toString();
   return keyName.toString().append(u" (").append(country).append(u')');

@@ -13,6 +13,9 @@ namespace quorlith {
 
 // "Kolkata [Calcutta]" becomes "Kolkata (Calcutta)"; every other name is unchanged.
 QString CityKeyName(QStringView shownName);
+// The current location's key name: "CityName" read into an empty buffer, then mapped
+// by CityKeyName.
+QString CurrentCityKeyName();
 // The text every list shows for a city: "Paris (France)", or the fixed text
 // "Kolkata [Calcutta] (India)" for the key "Kolkata (Calcutta)".
 QString CityDisplayName(QStringView keyName, QStringView country);

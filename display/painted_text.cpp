@@ -1,0 +1,30 @@
+#include "display/painted_text.h"
+
+#include "platform/paint.h"
+
+namespace quorlith {
+namespace {
+
+constexpr int kRowLabelX = 10;
+constexpr int kValueBoxLeft = 90;
+constexpr int kValueBoxRight = 230;
+constexpr int kValueBoxHeight = 16;
+
+}  // namespace
+
+void PaintLabels(PaintDc& dc, std::span<const PaintedLabel> labels, Rgb color) {
+  dc.SetTextColor(color);
+  for (const PaintedLabel& label : labels)
+    dc.TextOut(label.x, label.y, QString::fromUtf16(label.text));
+}
+
+void PaintValueRow(PaintDc& dc, int top, const QString& label, const QString& value) {
+  dc.SetTextColor(DisplayColors().header);
+  dc.TextOut(kRowLabelX, top, label);
+  const WinRect box{kValueBoxLeft, top, kValueBoxRight, top + kValueBoxHeight};
+  dc.DrawFocusRect(box);
+  dc.SetTextColor(DisplayColors().text);
+  dc.DrawTextInBox(box, value);
+}
+
+}  // namespace quorlith

@@ -1,0 +1,25 @@
+#pragma once
+// The shapes every painted window repeats: a table of fixed texts in one colour, and a
+// labelled value row (label in the header colour, value in a dotted box in the text
+// colour).
+
+#include <QString>
+#include <span>
+
+#include "display/colors.h"
+
+namespace quorlith {
+
+class PaintDc;
+
+struct PaintedLabel {
+  int x, y;
+  const char16_t* text;
+};
+
+void PaintLabels(PaintDc& dc, std::span<const PaintedLabel> labels, Rgb color);
+
+// The label at (10, top); the value box from (90, top) to (230, top + 16).
+void PaintValueRow(PaintDc& dc, int top, const QString& label, const QString& value);
+
+}  // namespace quorlith
