@@ -100,6 +100,10 @@ std::unique_ptr<Registry> Registry::Open(const QString& file, QString* error) {
   }
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
   std::unique_ptr<Registry> registry(new Registry(db));
+  // SQLite falls back to reading only when the file is write-protected; every setting
+  // would then be lost without a word, so refuse it here.
+  if (sqlite3_db_readonly(db, "main") == 1)
+    return say(u"The file cannot be written (no permission to change it)."_s);
 
   // Reading the header tells a foreign or damaged file apart before anything is written.
   int appId = -1;
