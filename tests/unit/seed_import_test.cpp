@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "app/bootstrap.h"
 #include "store/seed_import.h"
 #include "store/seed_text.h"
@@ -228,6 +230,25 @@ TEST_F(SeedImportTest, CitiesFileImportsWithoutAPhoneFile) {
   ASSERT_TRUE(RunStoreStartup());
   EXPECT_EQ(Keys(u"Cities"_s), QStringList{u"Alpha"_s});
   EXPECT_EQ(Keys(u"Countries"_s), QStringList{});
+}
+
+TEST_F(SeedImportTest, ArbitraryBytesImportWithoutHarmToTheTree) {
+  std::mt19937 random(7);
+  const QByteArray alphabet("[],\\\r\n\x00\xC3\xA9\xFF\xFE-0123456789 abcXYZ", 29);
+  for (int run = 0; run < 200; ++run) {
+    QByteArray file;
+    const int size = int(random() % 400);
+    for (int i = 0; i < size; ++i) file += alphabet[int(random() % alphabet.size())];
+    if (run % 3 == 0) file.prepend(run % 2 ? "\xFF\xFE" : "\xEF\xBB\xBF");
+    Put(SeedFamily::Cities, file);
+    ASSERT_TRUE(ReplaceFamilyFromSeed(SeedFamily::Cities)) << run;
+    uint32_t count = 0;
+    ReadNumber(u"Cities", u"Count", count);
+    EXPECT_GE(count, uint32_t(Keys(u"Cities"_s).size())) << run;
+    for (const QString& city : Keys(u"Cities"_s))
+      EXPECT_EQ(Keys(u"Cities\\"_s + city), QStringList{}) << "no nested keys, run " << run;
+  }
+  EXPECT_TRUE(registry_->CheckIntegrity());
 }
 
 TEST_F(SeedImportTest, AMissingFileIsNoFailure) {
