@@ -214,6 +214,15 @@ bool Registry::Fail(const char* what) {
   // A failed write does not doom an open transaction: its caller decides whether what
   // was written before it is kept.
   lastError_ = QString::fromUtf8(what) + u": "_s + QString::fromUtf8(sqlite3_errmsg(db_));
+  // On a full disk SQLite may roll the whole transaction back by itself; every later
+  // write would then land on its own, so the rest of the transaction must fail.
+  if (transactionDepth_ > 0 && sqlite3_get_autocommit(db_)) transactionLost_ = true;
+  return false;
+}
+
+bool Registry::Writable() {
+  if (!transactionLost_) return true;
+  lastError_ = u"the transaction was rolled back by the store"_s;
   return false;
 }
 
@@ -231,7 +240,12 @@ bool Registry::Begin() {
 }
 
 bool Registry::CommitOutermost() {
-  if (--transactionDepth_ > 0) return true;
+  if (--transactionDepth_ > 0) return !transactionLost_;
+  if (transactionLost_) {
+    transactionLost_ = false;
+    ForgetResolved();
+    return false;
+  }
   if (Exec("COMMIT")) return true;
   Exec("ROLLBACK");
   ForgetResolved();
@@ -241,7 +255,10 @@ bool Registry::CommitOutermost() {
 void Registry::RollbackOutermost() {
   if (--transactionDepth_ > 0) return;
   ForgetResolved();
-  Exec("ROLLBACK");
+  if (transactionLost_)
+    transactionLost_ = false;
+  else
+    Exec("ROLLBACK");
 }
 
 Registry::Transaction::Transaction(Registry& registry) : registry_(registry) {
@@ -357,6 +374,7 @@ std::optional<Registry::KeyId> Registry::Resolve(QStringView path, bool create,
     if (disposition) *disposition = Disposition::Opened;
     return id;
   }
+  if (!Writable()) return std::nullopt;
   for (; i < parts.size(); ++i) {
     StatementUse st(st_->insertKey);
     sqlite3_bind_int64(*st, 1, id);
@@ -389,6 +407,7 @@ std::optional<Registry::KeyId> Registry::OpenKey(QStringView path) {
 }
 
 bool Registry::SetValue(KeyId key, QStringView name, const RegistryValue& value) {
+  if (!Writable()) return false;
   if (writeFault_ && writeFault_(key, name)) return Fail("writing a value (injected fault)");
   StatementUse st(st_->setValue);
   sqlite3_bind_int64(*st, 1, key);
@@ -467,7 +486,7 @@ bool Registry::DeleteKey(QStringView path) {
   const std::optional<KeyId> key = OpenKey(path);
   if (!key) return false;
   Transaction t(*this);
-  if (!t.IsActive()) return false;
+  if (!t.IsActive() || !Writable()) return false;
   for (sqlite3_stmt* del : {st_->deleteValues, st_->deleteKeys}) {
     StatementUse st(del);
     sqlite3_bind_int64(*st, 1, *key);
@@ -475,6 +494,16 @@ bool Registry::DeleteKey(QStringView path) {
   }
   ForgetResolved();
   return t.Commit();
+}
+
+void Registry::LimitFileSize(int extraPages) {
+  sqlite3_stmt* st = nullptr;
+  int pages = 0;
+  if (sqlite3_prepare_v2(db_, "PRAGMA page_count", -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_step(st) == SQLITE_ROW)
+    pages = sqlite3_column_int(st, 0);
+  sqlite3_finalize(st);
+  Exec(QByteArray("PRAGMA max_page_count=" + QByteArray::number(pages + extraPages)).constData());
 }
 
 bool Registry::CheckIntegrity(QString* detail) {

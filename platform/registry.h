@@ -95,6 +95,9 @@ class Registry {
   using WriteFault = std::function<bool(KeyId key, QStringView valueName)>;
   void SetWriteFault(WriteFault fault) { writeFault_ = std::move(fault); }
 
+  // Tests: lets the file grow by at most that many pages, as a nearly full disk would.
+  void LimitFileSize(int extraPages);
+
   // The last SQLite error, for the one place that tells the user.
   QString LastError() const { return lastError_; }
 
@@ -112,11 +115,13 @@ class Registry {
   void ForgetResolved();
   void Remember(const QString& foldedPath, KeyId id);
   bool Fail(const char* what);
+  bool Writable();
   bool SetValue(KeyId key, QStringView name, const RegistryValue& value);
 
   sqlite3* db_;
   std::unique_ptr<Statements> st_;
   int transactionDepth_ = 0;
+  bool transactionLost_ = false;
   WriteFault writeFault_;
   QString lastError_;
   // Resolving a key walks its path one part at a time; the ids of keys already walked

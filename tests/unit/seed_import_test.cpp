@@ -251,6 +251,23 @@ TEST_F(SeedImportTest, ArbitraryBytesImportWithoutHarmToTheTree) {
   EXPECT_TRUE(registry_->CheckIntegrity());
 }
 
+TEST_F(SeedImportTest, AFullDiskKeepsTheOldFamilyWholeAndTheFile) {
+  WriteString(u"Cities\\Old", u"Country", u"Before");
+  WriteNumber(u"Cities", u"Count", 1);
+  QByteArray file;
+  for (int i = 0; i < 3000; ++i) file += "City " + QByteArray::number(i) + "[X]1,2,3,4,5,ABC\n";
+  Put(SeedFamily::Cities, file);
+  registry_->LimitFileSize(8);
+  EXPECT_FALSE(ReplaceFamilyFromSeed(SeedFamily::Cities));
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_EQ(messages_.messages[0].text, QString::fromUtf16(kSeedMessage));
+  EXPECT_TRUE(Present(SeedFamily::Cities));
+  ReopenStore();
+  EXPECT_TRUE(registry_->CheckIntegrity());
+  EXPECT_EQ(Keys(u"Cities"_s), QStringList{u"Old"_s});
+  EXPECT_EQ(Num(u"Cities"_s, u"Count"_s), 1u);
+}
+
 TEST_F(SeedImportTest, AMissingFileIsNoFailure) {
   EXPECT_TRUE(ImportPhoneFile());
   EXPECT_EQ(Keys(u"Countries"_s), QStringList{});
