@@ -50,6 +50,21 @@ CITY_NAME = {
     ('MN', 'Ulan Bator'): 'Ulaanbaatar',
     ('KZ', 'Nur-Sultan'): 'Astana',
     ('GN', 'Camayenne'): 'Conakry',
+    ('DE', 'Frankfurt am Main'): 'Frankfurt',
+    ('DE', 'Köln'): 'Cologne',
+    ('DE', 'Nürnberg'): 'Nuremberg',
+    ('CH', 'Genève'): 'Geneva',
+    ('SE', 'Göteborg'): 'Gothenburg',
+    ('GR', 'Irákleion'): 'Heraklion',
+    ('IE', 'Luimneach'): 'Limerick',
+    ('GB', 'Newcastle upon Tyne'): 'Newcastle',
+    ('CA', 'Québec'): 'Quebec City',
+    ('MX', 'Acapulco de Juárez'): 'Acapulco',
+    ('KR', 'Cheongju-si'): 'Cheongju',
+    ('KR', 'Jeju City'): 'Jeju',
+    ('RU', 'Groznyy'): 'Grozny',
+    ('GR', 'Ródos'): 'Rhodes',
+    ('US', 'Lexington-Fayette'): 'Lexington',
 }
 
 # Time zones of regions in countries that span several, by GeoNames admin1 code.
@@ -88,6 +103,7 @@ CITY_ZONE = {
     ('US', 'El Paso'): 'America/Denver',
     ('US', 'Pensacola'): 'America/Chicago',
     ('MX', 'Juárez'): 'America/Ciudad_Juarez',
+    ('RU', 'Sochi'): 'Europe/Moscow',
 }
 
 # The main airport of cities that several large airports serve, and airports
@@ -109,23 +125,23 @@ CITY_AIRPORT = {
     'Denver': 'DEN', 'Orlando': 'MCO', 'Glasgow': 'GLA', 'Nagoya': 'NGO',
     'Sapporo': 'CTS', 'Abu Dhabi': 'AUH', 'Karachi': 'KHI', 'Mumbai': 'BOM',
     'Delhi': 'DEL', 'New Delhi': 'DEL', 'Venice': 'VCE', 'Brussels': 'BRU',
-    'Frankfurt am Main': 'FRA', 'Tel Aviv': 'TLV', 'Belfast': 'BFS',
+    'Frankfurt': 'FRA', 'Tel Aviv': 'TLV', 'Belfast': 'BFS',
     'Baltimore': 'BWI', 'Vancouver': 'YVR', 'Cleveland': 'CLE',
 }
 
-# New airports: code, longitude, latitude, country.
+# New airports: code, longitude, latitude, country, town served.
 NEW_AIRPORTS = {
-    'BER': (13.5033, 52.3667, 'DE'),  # Berlin Brandenburg, opened 2020
-    'IST': (28.7519, 41.2753, 'TR'),  # Istanbul, took the code from Atatürk in 2019
-    'PKX': (116.4105, 39.5098, 'CN'),  # Beijing Daxing, opened 2019
-    'UBN': (106.8192, 47.6469, 'MN'),  # Chinggis Khaan, opened 2021
-    'NQZ': (71.4669, 51.0222, 'KZ'),  # Astana, renamed from TSE in 2020
-    'DSS': (-17.0733, 14.6700, 'SN'),  # Blaise Diagne, opened 2017
-    'KTI': (104.7700, 11.3500, 'KH'),  # Techo, opened 2025
+    'BER': (13.5033, 52.3667, 'DE', 'Berlin'),  # Berlin Brandenburg, opened 2020
+    'IST': (28.7519, 41.2753, 'TR', 'Istanbul'),  # took the code from Atatürk in 2019
+    'PKX': (116.4105, 39.5098, 'CN', 'Beijing'),  # Beijing Daxing, opened 2019
+    'UBN': (106.8192, 47.6469, 'MN', 'Ulaanbaatar'),  # Chinggis Khaan, opened 2021
+    'NQZ': (71.4669, 51.0222, 'KZ', 'Astana'),  # renamed from TSE in 2020
+    'DSS': (-17.0733, 14.6700, 'SN', 'Dakar'),  # Blaise Diagne, opened 2017
+    'KTI': (104.7700, 11.3500, 'KH', 'Phnom Penh'),  # Techo, opened 2025
 }
 
 # Airports of the list that have closed to scheduled flights since.
-CLOSED_AIRPORTS = {'TXL', 'SXF', 'THF', 'NAY', 'DKR', 'PNH', 'ULN', 'TSE'}
+CLOSED_AIRPORTS = {'TXL', 'SXF', 'THF', 'NAY', 'DKR', 'PNH', 'ULN', 'TSE', 'DSA'}
 
 # Area codes where a city has several and one is the city's original one.
 CITY_AREA = {
@@ -148,8 +164,9 @@ ZONE_NAME = {
 }
 
 # Area codes of capitals and large cities that the geocoding data does not
-# name, from the countries' numbering plans.
-CITY_AREA.update({
+# name, from the countries' numbering plans. The build checks each against
+# both metadata versions and drops any that does not verify.
+PLAN_AREA = {
     'São Paulo': '11', 'Delhi': '11', 'Baghdad': '1', 'Bengaluru': '80',
     'Addis Ababa': '11', 'Salvador': '71', 'Fortaleza': '85', 'Belo Horizonte': '31',
     'Brasília': '61', 'Manaus': '92', 'Mashhad': '51', 'Maracaibo': '261',
@@ -157,9 +174,31 @@ CITY_AREA.update({
     'Asunción': '21', 'Kathmandu': '1', 'Hanoi': '24', 'Phnom Penh': '23',
     'Ulaanbaatar': '11', 'Pretoria': '12', 'Basrah': '40', "Xi'an": '29',
     'Ashgabat': '12', 'Astana': '7172', 'Vientiane': '21', 'Sucre': '4', 'Bern': '31',
-})
+}
+
+# The same for cities that only their airports bring in (checked alike).
+AIRPORT_PLAN_AREA = {
+    'Cancún': '998', 'Tijuana': '664', 'Puerto Vallarta': '322', 'San José del Cabo': '624',
+    'Hermosillo': '662', 'Acapulco': '744', 'Yekaterinburg': '343', 'Ufa': '347',
+    'Krasnoyarsk': '391', 'Belém': '91', 'Natal': '84', 'Florianópolis': '48',
+    'Tabriz': '41', 'Shiraz': '71', 'Medina': '14', 'Odessa': '48', 'Cochin': '484',
+    'Sanya': '898', 'Ürümqi': '991', 'Siem Reap': '63', 'Hurghada': '65',
+    'Lapu-Lapu City': '32', 'Cheongju': '43', 'Karagandy': '7212', 'Cagayan de Oro': '88',
+    'Angeles City': '45', 'Latakia': '41', 'Fethiye': '252', 'Vasco da Gama': '832',
+    'Latacunga': '3', 'Newcastle': '191',
+}
 
 # Zones of whole countries whose tz zones disagree only in remote parts.
 COUNTRY_ZONE = {
     'CN': 'Asia/Shanghai', 'UA': 'Europe/Kyiv', 'XK': 'Europe/Belgrade',
 }
+
+# Main airports of resorts and islands that the airport list ranks medium:
+# the cities they serve are added like those of large airports.
+RESORT_AIRPORTS = {
+    'HKT', 'KBV', 'LGK', 'MBJ', 'CZM', 'IBZ', 'ACE', 'FUE', 'RHO', 'CFU', 'DBV', 'SPU',
+    'SSH', 'RAK', 'AGA', 'ZNZ', 'CNS', 'OOL', 'ZQN', 'NAN', 'OGG', 'KOA', 'EYW',
+}
+
+# Air force bases that the airport list counts as large airports.
+MILITARY_AIRPORTS = {'BZZ'}

@@ -176,6 +176,22 @@ const ClockCase kClockCases[] = {
     {"Sydney, NSW", "Australia/Sydney", 11, 10},
     {"Perth, WA", "Australia/Perth", 8, 8},
     {"Auckland", "Pacific/Auckland", 13, 12},
+    // Cities that their airports bring in; Cancún, Tijuana and San José del Cabo
+    // share the record of another zone that keeps the same clock.
+    {"Frankfurt", "Europe/Berlin", 1, 2},
+    {"Geneva", "Europe/Zurich", 1, 2},
+    {"Manchester", "Europe/London", 0, 1},
+    {"Orlando, FL", "America/New_York", -5, -4},
+    {"Reno, NV", "America/Los_Angeles", -8, -7},
+    {"Chattanooga, TN", "America/New_York", -5, -4},
+    {"Cancún", "America/Cancun", -5, -5},
+    {"Tijuana", "America/Tijuana", -8, -7},
+    {"San José del Cabo", "America/Mazatlan", -7, -7},
+    {"Punta Cana", "America/Santo_Domingo", -4, -4},
+    {"Denpasar", "Asia/Makassar", 8, 8},
+    {"Phuket", "Asia/Bangkok", 7, 7},
+    {"Sochi", "Europe/Moscow", 3, 3},
+    {"Krasnoyarsk", "Asia/Krasnoyarsk", 7, 7},
 };
 
 TEST_F(ShippedDataTest, ZoneClockGivesTheRealOffsetsOfWellKnownCities) {
