@@ -815,9 +815,10 @@ def main():
     countries, notes = build_countries(dump['regions'], rate_date)
     zones = Zones()
     maker = CityMaker(countries, zones)
-    candidates = build_cities(dump['places'], maker)
+    places = [p for p in dump['places'] if p['id'] not in H.BAD_PLACES]
+    candidates = build_cities(places, maker)
     chosen = select_cities(candidates)
-    added = add_airport_cities(chosen, dump['places'], maker, notes)
+    added = add_airport_cities(chosen, places, maker, notes)
     area_log = verify_plan_areas([c for c in chosen if c['plan']])
     records = build_zones(chosen, candidates, zones)
     by_names = {(r['std'], r['day']): r for r in records}

@@ -126,7 +126,7 @@ CITY_AIRPORT = {
     'Sapporo': 'CTS', 'Abu Dhabi': 'AUH', 'Karachi': 'KHI', 'Mumbai': 'BOM',
     'Delhi': 'DEL', 'New Delhi': 'DEL', 'Venice': 'VCE', 'Brussels': 'BRU',
     'Frankfurt': 'FRA', 'Tel Aviv': 'TLV', 'Belfast': 'BFS',
-    'Baltimore': 'BWI', 'Vancouver': 'YVR', 'Cleveland': 'CLE',
+    'Baltimore': 'BWI', 'Vancouver': 'YVR', 'Cleveland': 'CLE', 'Incheon': 'ICN',
 }
 
 # New airports: code, longitude, latitude, country, town served.
@@ -202,3 +202,7 @@ RESORT_AIRPORTS = {
 
 # Air force bases that the airport list counts as large airports.
 MILITARY_AIRPORTS = {'BZZ'}
+
+# GeoNames places whose record is known to be wrong: 1798425 is a town in Zhejiang
+# that carries the population of Puyang prefecture in Henan.
+BAD_PLACES = {1798425}
