@@ -161,6 +161,17 @@ ZONE_NAME = {
     'America/Winnipeg': ('Manitoba Standard Time', 'Manitoba Daylight Time'),
     'America/Inuvik': ('Northwest Territories Standard Time',
                        'Northwest Territories Daylight Time'),
+    # The program lists 100 zones. These places keep, by law, the time that a
+    # larger zone is named after, so they go under that name and leave room
+    # for zones whose places no other name fits (Quintana Roo, Baja
+    # California, Krasnoyarsk, the Azores): Volgograd on Moscow time since
+    # 2020, Bahia on Brasília time, São Tomé on GMT, the Turks and Caicos on
+    # Eastern Time since 2018, Iraq on Arabia Standard Time.
+    'Europe/Volgograd': ('Russian Standard Time', 'Russian Daylight Time'),
+    'America/Bahia': ('E. South America Standard Time', 'E. South America Daylight Time'),
+    'Africa/Sao_Tome': ('Greenwich Standard Time', 'Greenwich Daylight Time'),
+    'America/Grand_Turk': ('Eastern Standard Time', 'Eastern Daylight Time'),
+    'Asia/Baghdad': ('Arab Standard Time', 'Arab Daylight Time'),
 }
 
 # Area codes of capitals and large cities that the geocoding data does not
