@@ -176,8 +176,7 @@ const ClockCase kClockCases[] = {
     {"Sydney, NSW", "Australia/Sydney", 11, 10},
     {"Perth, WA", "Australia/Perth", 8, 8},
     {"Auckland", "Pacific/Auckland", 13, 12},
-    // Cities that their airports bring in; Cancún, Tijuana and San José del Cabo
-    // share the record of another zone that keeps the same clock.
+    // Cities that their airports bring in.
     {"Frankfurt", "Europe/Berlin", 1, 2},
     {"Geneva", "Europe/Zurich", 1, 2},
     {"Manchester", "Europe/London", 0, 1},
@@ -192,6 +191,13 @@ const ClockCase kClockCases[] = {
     {"Phuket", "Asia/Bangkok", 7, 7},
     {"Sochi", "Europe/Moscow", 3, 3},
     {"Krasnoyarsk", "Asia/Krasnoyarsk", 7, 7},
+    {"Ponta Delgada", "Atlantic/Azores", -1, 0},
+    // Places filed under the zone whose time they keep by law.
+    {"Volgograd", "Europe/Volgograd", 3, 3},
+    {"Salvador", "America/Bahia", -3, -3},
+    {"São Tomé", "Africa/Sao_Tome", 0, 0},
+    {"Cockburn Town", "America/Grand_Turk", -5, -4},
+    {"Baghdad", "Asia/Baghdad", 3, 3},
 };
 
 TEST_F(ShippedDataTest, ZoneClockGivesTheRealOffsetsOfWellKnownCities) {
@@ -208,6 +214,41 @@ TEST_F(ShippedDataTest, ZoneClockGivesTheRealOffsetsOfWellKnownCities) {
       EXPECT_NEAR(offset, expected, 1e-9) << c.city << " (" << c.ianaZone << ") month " << month;
     }
   }
+}
+
+// A zone's name must fit every place in it: regions with a clock of their own keep
+// their own name, and places share a name only where it is the time they keep.
+TEST_F(ShippedDataTest, ZoneNamesFitThePlacesInThem) {
+  const struct {
+    const char* city;
+    const char16_t* zone;
+  } cases[] = {
+      {"Seattle, WA", u"Pacific Standard Time"},
+      {"Tijuana", u"Pacific Standard Time (Mexico)"},
+      {"San José del Cabo", u"Mountain Standard Time (Mexico)"},
+      {"Hermosillo", u"US Mountain Standard Time"},
+      {"Cancún", u"Eastern Standard Time (Mexico)"},
+      {"Cozumel", u"Eastern Standard Time (Mexico)"},
+      {"Bogotá", u"SA Pacific Standard Time"},
+      {"Krasnoyarsk", u"North Asia Standard Time"},
+      {"Novosibirsk", u"N. Central Asia Standard Time"},
+      {"Ponta Delgada", u"Azores Standard Time"},
+      {"Volgograd", u"Russian Standard Time"},
+      {"Salvador", u"E. South America Standard Time"},
+      {"São Tomé", u"Greenwich Standard Time"},
+      {"Cockburn Town", u"Eastern Standard Time"},
+      {"Baghdad", u"Arab Standard Time"},
+  };
+  for (const auto& c : cases) {
+    const QString city = QString::fromUtf8(c.city);
+    int zone = -1;
+    ReadNumber(u"Cities\\"_s + city, u"Timezone", zone);
+    EXPECT_EQ(Str(u"TimeZones\\"_s + QString::number(zone), u"StdName"), QString::fromUtf16(c.zone))
+        << c.city;
+  }
+  int seattle = -1;
+  ReadNumber(u"Cities\\Seattle, WA"_s, u"Timezone", seattle);
+  EXPECT_EQ(seattle, 4) << "the default city's zone is number 4";
 }
 
 }  // namespace
