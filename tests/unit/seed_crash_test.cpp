@@ -54,14 +54,7 @@ class SeedCrashTest : public test::StoreTest {
     waitpid(child, &status, 0);
     ReopenStore();
   }
-  int CityKeys() {
-    int n = 0;
-    for (;; ++n) {
-      QString name;
-      EnumKey(u"Cities", n, name);
-      if (name.isEmpty()) return n;
-    }
-  }
+  int CityKeys() { return int(SubKeys(u"Cities"_s).size()); }
 };
 
 TEST_F(SeedCrashTest, AKilledImportLeavesTheOldFamilyOrTheWholeNewOne) {

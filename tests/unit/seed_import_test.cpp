@@ -28,15 +28,6 @@ class SeedImportTest : public test::StoreTest {
     ReadNumber(key, value, preset);
     return preset;
   }
-  QStringList Keys(const QString& key) {
-    QStringList names;
-    for (int i = 0;; ++i) {
-      QString name;
-      EnumKey(key, i, name);
-      if (name.isEmpty()) return names;
-      names.push_back(name);
-    }
-  }
 };
 
 TEST_F(SeedImportTest, ZonesLineBecomesStringsAndNumbers) {
@@ -78,14 +69,14 @@ TEST_F(SeedImportTest, PhoneLineAndTheEuropeTotals) {
   EXPECT_EQ(Str(key, u"Currency"_s), u"Yen");
   EXPECT_EQ(Str(key, u"Rate"_s), u"0.0067");
   EXPECT_EQ(Num(u"Countries"_s, u"Count"_s), 2u);
-  EXPECT_EQ(Keys(u"Countries"_s), (QStringList{u"Japan"_s, u"Europe"_s}));
+  EXPECT_EQ(SubKeys(u"Countries"_s), (QStringList{u"Japan"_s, u"Europe"_s}));
 }
 
 TEST_F(SeedImportTest, EmptyPhoneFileGivesOnlyEurope) {
   WriteNumber(u"Currencies", u"Cur3", 7);
   Put(SeedFamily::Phone, "");
   ASSERT_TRUE(ImportPhoneFile());
-  EXPECT_EQ(Keys(u"Countries"_s), QStringList{u"Europe"_s});
+  EXPECT_EQ(SubKeys(u"Countries"_s), QStringList{u"Europe"_s});
   EXPECT_EQ(Str(u"Countries\\Europe"_s, u"Currency"_s), u"EURO");
   EXPECT_EQ(Str(u"Countries\\Europe"_s, u"Rate"_s), u"0.916257");
   EXPECT_EQ(Num(u"Countries"_s, u"Count"_s), 1u);
@@ -105,7 +96,7 @@ class SeedLinesTest : public SeedImportTest, public testing::WithParamInterface<
 TEST_P(SeedLinesTest, ImportsTheRecordsTheFileHolds) {
   Put(SeedFamily::Cities, GetParam().bytes);
   ASSERT_TRUE(ImportCitiesFile());
-  EXPECT_EQ(Keys(u"Cities"_s), GetParam().keys);
+  EXPECT_EQ(SubKeys(u"Cities"_s), GetParam().keys);
   EXPECT_EQ(Num(u"Cities"_s, u"Count"_s), GetParam().count);
   EXPECT_FALSE(Present(SeedFamily::Cities)) << "the file is deleted after the import";
   for (const QString& key : GetParam().keys)
@@ -202,7 +193,7 @@ TEST_F(SeedImportTest, StartupReplacesOnlyTheFamiliesWhoseFilesArePresent) {
   Put(SeedFamily::Zones, "2,New Standard,New Daylight,0,5,0,3,5,0,10\n");
   SetClock(test::Moment(2026, 12, 22, 9, 30));
   ASSERT_TRUE(RunStoreStartup());
-  EXPECT_EQ(Keys(u"TimeZones"_s), QStringList{u"2"_s});
+  EXPECT_EQ(SubKeys(u"TimeZones"_s), QStringList{u"2"_s});
   EXPECT_EQ(Str(u"Cities\\Mine"_s, u"Country"_s), u"Added by hand");
   EXPECT_EQ(Str(u"Countries\\Mine"_s, u"IDD"_s), u"00");
   EXPECT_FALSE(Present(SeedFamily::Zones));
@@ -218,7 +209,7 @@ TEST_F(SeedImportTest, StartupWithoutSeedFilesChangesOnlyTheWorkingDate) {
   WriteNumber(u"CurrentDate", u"Year", 2004);
   SetClock(test::Moment(2026, 7, 15));
   ASSERT_TRUE(RunStoreStartup());
-  EXPECT_EQ(Keys(u"Cities"_s), QStringList{u"Mine"_s});
+  EXPECT_EQ(SubKeys(u"Cities"_s), QStringList{u"Mine"_s});
   EXPECT_EQ(Num(u"CurrentDate"_s, u"Day"_s), 15u);
   EXPECT_EQ(Num(u"CurrentDate"_s, u"Month"_s), 7u);
   EXPECT_EQ(Num(u"CurrentDate"_s, u"Year"_s), 2026u);
@@ -228,8 +219,8 @@ TEST_F(SeedImportTest, StartupWithoutSeedFilesChangesOnlyTheWorkingDate) {
 TEST_F(SeedImportTest, CitiesFileImportsWithoutAPhoneFile) {
   Put(SeedFamily::Cities, kA + "\n");
   ASSERT_TRUE(RunStoreStartup());
-  EXPECT_EQ(Keys(u"Cities"_s), QStringList{u"Alpha"_s});
-  EXPECT_EQ(Keys(u"Countries"_s), QStringList{});
+  EXPECT_EQ(SubKeys(u"Cities"_s), QStringList{u"Alpha"_s});
+  EXPECT_EQ(SubKeys(u"Countries"_s), QStringList{});
 }
 
 TEST_F(SeedImportTest, ArbitraryBytesImportWithoutHarmToTheTree) {
@@ -244,9 +235,9 @@ TEST_F(SeedImportTest, ArbitraryBytesImportWithoutHarmToTheTree) {
     ASSERT_TRUE(ReplaceFamilyFromSeed(SeedFamily::Cities)) << run;
     uint32_t count = 0;
     ReadNumber(u"Cities", u"Count", count);
-    EXPECT_GE(count, uint32_t(Keys(u"Cities"_s).size())) << run;
-    for (const QString& city : Keys(u"Cities"_s))
-      EXPECT_EQ(Keys(u"Cities\\"_s + city), QStringList{}) << "no nested keys, run " << run;
+    EXPECT_GE(count, uint32_t(SubKeys(u"Cities"_s).size())) << run;
+    for (const QString& city : SubKeys(u"Cities"_s))
+      EXPECT_EQ(SubKeys(u"Cities\\"_s + city), QStringList{}) << "no nested keys, run " << run;
   }
   EXPECT_TRUE(registry_->CheckIntegrity());
 }
@@ -264,13 +255,13 @@ TEST_F(SeedImportTest, AFullDiskKeepsTheOldFamilyWholeAndTheFile) {
   EXPECT_TRUE(Present(SeedFamily::Cities));
   ReopenStore();
   EXPECT_TRUE(registry_->CheckIntegrity());
-  EXPECT_EQ(Keys(u"Cities"_s), QStringList{u"Old"_s});
+  EXPECT_EQ(SubKeys(u"Cities"_s), QStringList{u"Old"_s});
   EXPECT_EQ(Num(u"Cities"_s, u"Count"_s), 1u);
 }
 
 TEST_F(SeedImportTest, AMissingFileIsNoFailure) {
   EXPECT_TRUE(ImportPhoneFile());
-  EXPECT_EQ(Keys(u"Countries"_s), QStringList{});
+  EXPECT_EQ(SubKeys(u"Countries"_s), QStringList{});
   EXPECT_EQ(CreateKey(u"Countries"), 0) << "nothing was written";
 }
 

@@ -42,15 +42,6 @@ class ShippedDataTest : public test::StoreTest {
     ASSERT_TRUE(messages_.messages.empty());
   }
 
-  QStringList Keys(const QString& family) {
-    QStringList names;
-    for (int i = 0;; ++i) {
-      QString name;
-      EnumKey(family, i, name);
-      if (name.isEmpty()) return names;
-      names.push_back(name);
-    }
-  }
   QString Str(const QString& key, const char16_t* value) {
     QString text;
     ReadString(key, value, text);
@@ -78,21 +69,21 @@ TEST_F(ShippedDataTest, EveryLineBecomesARecord) {
   EXPECT_EQ(int(cities), LineCount(u"OrvaneCities.txt"_s));
   EXPECT_EQ(int(zones), LineCount(u"OrvaneZones.txt"_s));
   EXPECT_EQ(int(countries), LineCount(u"OrvanePhone.txt"_s) + 1) << "with the Europe key";
-  EXPECT_EQ(Keys(u"Cities"_s).size(), qsizetype(cities)) << "no two cities share a name";
-  EXPECT_EQ(Keys(u"TimeZones"_s).size(), qsizetype(zones));
-  EXPECT_EQ(Keys(u"Countries"_s).size(), qsizetype(countries)) << "no record is named Europe";
+  EXPECT_EQ(SubKeys(u"Cities"_s).size(), qsizetype(cities)) << "no two cities share a name";
+  EXPECT_EQ(SubKeys(u"TimeZones"_s).size(), qsizetype(zones));
+  EXPECT_EQ(SubKeys(u"Countries"_s).size(), qsizetype(countries)) << "no record is named Europe";
   EXPECT_GE(cities, 500u);
   EXPECT_LE(zones, 100u);
 }
 
 TEST_F(ShippedDataTest, CitiesAreConsistentWithZonesAndCountries) {
-  const QStringList zoneKeys = Keys(u"TimeZones"_s);
+  const QStringList zoneKeys = SubKeys(u"TimeZones"_s);
   const QSet<QString> zones(zoneKeys.begin(), zoneKeys.end());
-  const QStringList countryKeys = Keys(u"Countries"_s);
+  const QStringList countryKeys = SubKeys(u"Countries"_s);
   const QSet<QString> countries(countryKeys.begin(), countryKeys.end());
   const QRegularExpression airport(u"^[A-Z]{3}$"_s);
   const QRegularExpression digits(u"^[0-9]*$"_s);
-  for (const QString& city : Keys(u"Cities"_s)) {
+  for (const QString& city : SubKeys(u"Cities"_s)) {
     const QString key = u"Cities\\"_s + city;
     const std::string name = city.toStdString();
     EXPECT_FALSE(city.contains(u'[') || city.contains(u']') || city.contains(u'\\')) << name;

@@ -3,16 +3,13 @@
 #include <cmath>
 
 #include "astro/sun_engine.h"
+#include "unit/test_support.h"
 
 namespace quorlith {
 namespace {
 
 SystemTime Date(int year, int month, int day) {
-  SystemTime t;
-  t.wYear = static_cast<uint16_t>(year);
-  t.wMonth = static_cast<uint16_t>(month);
-  t.wDay = static_cast<uint16_t>(day);
-  return t;
+  return test::CalendarDate(year, month, day);
 }
 
 struct Clock {

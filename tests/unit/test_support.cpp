@@ -6,12 +6,21 @@
 #include <cstdlib>
 
 #include "platform/home.h"
+#include "store/settings_store.h"
 
 namespace quorlith::test {
 
 SystemTime Moment(int year, int month, int day, int hour, int minute, int second) {
   SystemTime t;
   if (!MakeSystemTime(year, month, day, hour, minute, second, &t)) std::abort();
+  return t;
+}
+
+SystemTime CalendarDate(int year, int month, int day) {
+  SystemTime t;
+  t.wYear = static_cast<uint16_t>(year);
+  t.wMonth = static_cast<uint16_t>(month);
+  t.wDay = static_cast<uint16_t>(day);
   return t;
 }
 
@@ -49,6 +58,16 @@ void StoreTest::ReopenStore() {
   registry_ = Registry::Open(StoreFilePath(), &error);
   ASSERT_TRUE(registry_) << error.toStdString();
   SetActiveRegistry(registry_.get());
+}
+
+QStringList StoreTest::SubKeys(const QString& key) {
+  QStringList names;
+  for (int i = 0;; ++i) {
+    QString name;
+    EnumKey(key, i, name);
+    if (name.isEmpty()) return names;
+    names.push_back(name);
+  }
 }
 
 void StoreTest::SetClock(const SystemTime& local, const SystemTime& utc) {

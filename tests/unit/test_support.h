@@ -29,6 +29,8 @@ class MessageRecorder final : public MessagePresenter {
 };
 
 SystemTime Moment(int year, int month, int day, int hour = 12, int minute = 0, int second = 0);
+// Only the date fields, unchecked, for engines that read nothing else (month 13 allowed).
+SystemTime CalendarDate(int year, int month, int day);
 
 // Writes text to a file as bytes, creating folders as needed.
 void WriteFileBytes(const QString& path, const QByteArray& bytes);
@@ -46,6 +48,8 @@ class StoreTest : public testing::Test {
   void ReopenStore();
   void SetClock(const SystemTime& local, const SystemTime& utc);
   void SetClock(const SystemTime& both) { SetClock(both, both); }
+  // The subkey names of a key in enumeration order, through EnumKey.
+  static QStringList SubKeys(const QString& key);
 
   std::unique_ptr<Registry> registry_;
   MessageRecorder messages_;
