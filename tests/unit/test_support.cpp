@@ -10,6 +10,22 @@
 
 namespace quorlith::test {
 
+std::string CaseName(std::string_view label) {
+  std::string name;
+  bool gap = false;
+  for (const char c : label) {
+    const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!keep) {
+      gap = !name.empty();
+      continue;
+    }
+    if (gap) name += '_';
+    gap = false;
+    name += c;
+  }
+  return name.empty() ? std::string("unnamed") : name;
+}
+
 SystemTime Moment(int year, int month, int day, int hour, int minute, int second) {
   SystemTime t;
   if (!MakeSystemTime(year, month, day, hour, minute, second, &t)) std::abort();

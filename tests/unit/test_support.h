@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "platform/clock.h"
 #include "platform/message.h"
@@ -26,6 +28,18 @@ class MessageRecorder final : public MessagePresenter {
     messages.push_back({caption, text, owner});
   }
   std::vector<RecordedMessage> messages;
+};
+
+// A test name made of a table row's own label: letters and digits kept, every other run
+// of characters one "_", so names stay readable and the same from run to run.
+std::string CaseName(std::string_view label);
+
+// Name generator for INSTANTIATE_TEST_SUITE_P over rows whose label is the member what.
+struct NameFromWhat {
+  template <typename ParamInfo>
+  std::string operator()(const ParamInfo& info) const {
+    return CaseName(info.param.what);
+  }
 };
 
 SystemTime Moment(int year, int month, int day, int hour = 12, int minute = 0, int second = 0);

@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         TransitionCase{"occurrence 0", 2026, 4, 0, 0, 0},
         TransitionCase{"occurrence 6", 2026, 4, 6, 0, 0},
         TransitionCase{"weekday 7", 2026, 4, 1, 7, 0},
-        TransitionCase{"weekday -1", 2026, 4, 1, -1, 0}));
+        TransitionCase{"weekday -1", 2026, 4, 1, -1, 0}),
+    test::NameFromWhat());
 
 struct DaylightCase {
   const char* what;
