@@ -131,6 +131,7 @@ TEST_F(QuickDialDlgTest, WithoutACurrentRowNothingIsDialledUntilBothCitiesAreCho
     EXPECT_EQ(Edit(dialog, 1016)->text(), u"") << "no destination yet";
     Choose(Picker(dialog, 1014), u"London (United Kingdom)"_s);
     EXPECT_EQ(Edit(dialog, 1016)->text(), u"011-44-20-79460958");
+    EXPECT_EQ(Picker(dialog, 1014)->lineEdit()->cursorPosition(), 0) << "shown from its start";
   }
 }
 
