@@ -1,6 +1,7 @@
 target_sources(quorlith_core PRIVATE
   platform/clock.cpp
   platform/clock_timer.cpp
+  platform/find_row.cpp
   platform/home.cpp
   platform/message.cpp
   platform/numbers.cpp

@@ -1,12 +1,15 @@
-// Renders the main window, both about boxes, Time Information and Moon Phase into PNG
-// files for the documentation:
+// Renders the main window, both about boxes, Time Information, Moon Phase, Phone
+// Information and Quick Dial into PNG files for the documentation:
 //   quorlith_screenshots OUTPUT_FOLDER
 // on the offscreen platform, with a store of its own holding one city (Seattle), the
 // working date 21 December 2001 and civil twilight chosen. The Moon Phase dialog opens
-// on 1 January 2001 at noon, so its picture stays the same.
+// on 1 January 2001 at noon, so its picture stays the same. Quick Dial shows a call from
+// Seattle to a London number.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
@@ -17,12 +20,14 @@
 #include "app/main_frame.h"
 #include "app/orvanetravel_doc.h"
 #include "astro/moon_phase_dlg.h"
-#include "platform/clock.h"
 #include "astro/time_info_dlg.h"
 #include "astro/twilight_methods.h"
+#include "platform/clock.h"
 #include "platform/home.h"
 #include "platform/registry.h"
 #include "store/settings_store.h"
+#include "tools/phone_info_dlg.h"
+#include "tools/quick_dial_dlg.h"
 
 using namespace quorlith;
 
@@ -44,6 +49,32 @@ void StoreSeattle() {
   WriteString(u"TimeZones\\4", u"Stdname", u"Pacific Standard Time");
   WriteString(u"TimeZones\\4", u"Dayname", u"Pacific Daylight Time");
   WriteString(u"TimeZones\\4", u"Bias", u"480");
+}
+
+void StorePhoneFacts() {
+  const QString seattle = QStringLiteral("Cities\\Seattle, WA");
+  WriteString(seattle, u"Code", u"1");
+  WriteString(seattle, u"Areacode", u"206");
+  const QString usa = QStringLiteral("Countries\\United States");
+  WriteString(usa, u"Visa", u"1-410-581-3836");
+  WriteString(usa, u"Master", u"1-314-542-7111");
+  WriteString(usa, u"IDD", u"011");
+  WriteString(usa, u"NDD", u"1");
+  const QString london = QStringLiteral("Cities\\London");
+  WriteString(london, u"Country", u"United Kingdom");
+  WriteString(london, u"Code", u"44");
+  WriteString(london, u"Areacode", u"20");
+  WriteNumber(u"Cities", u"Count", 2);
+  WriteString(u"CityName", u"CityName", u"Seattle, WA");
+}
+
+// As the user leaves it: London chosen as the destination and a number typed.
+void DialLondon(CQuickDialDlg& dialog) {
+  auto* destination = dialog.ControlAs<QComboBox>(CQuickDialDlg::kDestination);
+  const int row = destination->findText(QStringLiteral("London (United Kingdom)"));
+  destination->setCurrentIndex(row);
+  Q_EMIT destination->activated(row);
+  dialog.ControlAs<QLineEdit>(CQuickDialDlg::kPhoneNumber)->setText(QStringLiteral("79460958"));
 }
 
 void StoreDateAndTwilight() {
@@ -77,6 +108,7 @@ int main(int argc, char** argv) {
   }
   SetActiveRegistry(registry.get());
   StoreSeattle();
+  StorePhoneFacts();
   StoreDateAndTwilight();
 
   COrvanetravelDoc document;
@@ -91,11 +123,16 @@ int main(int argc, char** argv) {
   SetActiveClock(&clock);
   CMoonPhaseDlg moonPhase(&frame);
   SetActiveClock(nullptr);
+  CPhoneInfoDlg phoneInfo(&frame);
+  CQuickDialDlg quickDial(&frame);
+  DialLondon(quickDial);
   const bool ok = Save(&frame, out + QStringLiteral("/main-window.png")) &&
                   Save(&aboutBox, out + QStringLiteral("/about-box.png")) &&
                   Save(&about, out + QStringLiteral("/about.png")) &&
                   Save(&timeInfo, out + QStringLiteral("/time-information.png")) &&
-                  Save(&moonPhase, out + QStringLiteral("/moon-phase.png"));
+                  Save(&moonPhase, out + QStringLiteral("/moon-phase.png")) &&
+                  Save(&phoneInfo, out + QStringLiteral("/phone-information.png")) &&
+                  Save(&quickDial, out + QStringLiteral("/quick-dial.png"));
   SetActiveRegistry(nullptr);
   return ok ? 0 : 1;
 }
