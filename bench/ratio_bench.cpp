@@ -9,18 +9,15 @@
 // Run without arguments; a Release build gives the figures that count. An argument keeps
 // only the lines whose name holds it.
 
-#include <spawn.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDialog>
-#include <QFile>
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,21 +30,16 @@
 #include "astro/twilight_help_dlg.h"
 #include "bench/bare_twins.h"
 #include "bench/bench_homes.h"
-#include "bench/ratio_pairs.h"
+#include "bench/ratio_context.h"
 #include "bench/raw_store.h"
 #include "display/colors.h"
 #include "platform/home.h"
 #include "platform/registry.h"
-#include "store/city_queries.h"
-#include "store/seed_import.h"
 #include "store/settings_store.h"
 
-extern char** environ;
-
-using namespace quorlith;
-using namespace quorlith::bench;
 using namespace Qt::StringLiterals;
 
+namespace quorlith::bench {
 namespace {
 
 template <typename Dialog>
@@ -95,6 +87,13 @@ void Settle() {
   QCoreApplication::processEvents();
 }
 
+// Also lets the disk finish what the last run left to it, so that a run that syncs a
+// store does not wait for its predecessor's writes.
+void SettleDisk() {
+  Settle();
+  ::sync();
+}
+
 // The window has been shown and painted; its twin is shown after it, so each is the
 // active window when it is grabbed.
 void WarnIfUnlike(const std::string& name, QWidget& window, QWidget& twin) {
@@ -105,12 +104,13 @@ void WarnIfUnlike(const std::string& name, QWidget& window, QWidget& twin) {
                  pixels);
 }
 
-std::vector<Pair> DialogPairs() {
-  struct Resolved {
-    std::string name;
-    DialogFactory make;
-  };
-  std::vector<Resolved> rows;
+struct NamedFactory {
+  std::string name;
+  DialogFactory make;
+};
+
+std::vector<NamedFactory> DialogFactories() {
+  std::vector<NamedFactory> rows;
   std::vector<DialogFactory> listed;
   for (const DialogRow& row : kDialogRows) {
     const CommandEntry* entry = row.command ? FindCommand(row.command) : nullptr;
@@ -124,45 +124,16 @@ std::vector<Pair> DialogPairs() {
     listed.push_back(entry.factory);
     rows.push_back({std::string("open_") + entry.className, entry.factory});
   }
-
-  std::vector<Pair> pairs;
-  for (const Resolved& row : rows) {
-    std::unique_ptr<QDialog> real = row.make(nullptr);
-    ShowAndPaint(*real);
-    auto snapshot = std::make_shared<DialogSnapshot>(SnapshotDialog(*real));
-    WarnIfUnlike(row.name, *real, *BuildBareDialog(*snapshot));
-    real.reset();
-    Settle();
-    const DialogFactory make = row.make;
-    pairs.push_back({row.name,
-                     {[make] { ShowAndPaint(*make(nullptr)); }, Settle},
-                     {[snapshot] { ShowAndPaint(*BuildBareDialog(*snapshot)); }, Settle},
-                     31,
-                     1});
-  }
-  return pairs;
+  return rows;
 }
 
-Pair MainWindowPair() {
-  auto snapshot = std::make_shared<FrameSnapshot>();
-  {
-    COrvanetravelDoc document;
-    CMainFrame frame(&document);
-    ShowAndPaint(frame);
-    *snapshot = SnapshotFrame(frame);
-    WarnIfUnlike("open_main_window", frame, *BuildBareFrame(*snapshot));
-  }
-  Settle();
-  return {"open_main_window",
-          {[] {
-             COrvanetravelDoc document;
-             CMainFrame frame(&document);
-             ShowAndPaint(frame);
-           },
-           Settle},
-          {[snapshot] { ShowAndPaint(*BuildBareFrame(*snapshot)); }, Settle},
-          31,
-          1};
+FrameSnapshot MainFrameSnapshot() {
+  COrvanetravelDoc document;
+  CMainFrame frame(&document);
+  ShowAndPaint(frame);
+  FrameSnapshot snapshot = SnapshotFrame(frame);
+  WarnIfUnlike("open_main_window", frame, *BuildBareFrame(snapshot));
+  return snapshot;
 }
 
 // The working date as the start-up writes it, for the raw floors of a start.
@@ -170,284 +141,154 @@ void RawWorkingDate(RawStore& raw) {
   raw.WriteNumbers(StoreRoot() + u"CurrentDate"_s, {{"Day", 15}, {"Month", 7}, {"Year", 2026}});
 }
 
-// A child process of this program runs one step on a store and ends, leaving its peak
-// resident memory in <home>/peak-kib. (The kernel's rusage of a child counts the
-// parent's memory from before the exec, so the child reads its own.)
-constexpr char kChildStep[] = "QUORLITH_RATIO_CHILD";
-constexpr char kChildHome[] = "QUORLITH_RATIO_HOME";
-
-QString PeakFile(const QString& home) {
-  return home + u"/peak-kib"_s;
-}
-
-int RunChild(const char* step, const char* home) {
-  if (!home) return 2;
-  const QString folder = QString::fromLocal8Bit(home);
-  {
-    std::unique_ptr<Registry> registry = UseHome(folder);
-    if (std::strcmp(step, "import") == 0 && !ReplaceFamilyFromSeed(SeedFamily::Cities)) return 1;
-    SetActiveRegistry(nullptr);
-  }
-  QFile status(u"/proc/self/status"_s);
-  if (!status.open(QIODevice::ReadOnly)) return 3;
-  for (const QByteArray& line : status.readAll().split('\n')) {
-    if (!line.startsWith("VmHWM:")) continue;
-    QFile out(PeakFile(folder));
-    if (!out.open(QIODevice::WriteOnly)) return 3;
-    out.write(line.mid(6).trimmed().split(' ').first());
-    return 0;
-  }
-  return 3;
-}
-
-double ChildPeakKib(const char* step, const QString& home) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e)
-    if (std::strncmp(*e, "QUORLITH_RATIO_", 15) != 0) env.emplace_back(*e);
-  env.push_back(std::string(kChildStep) + '=' + step);
-  env.push_back(std::string(kChildHome) + '=' + home.toStdString());
-  std::vector<char*> envp;
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  char self[] = "/proc/self/exe";
-  char* argv[] = {self, nullptr};
-  pid_t pid = 0;
-  if (posix_spawn(&pid, self, nullptr, nullptr, argv, envp.data()) != 0) return 0;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "ratio_bench: the %s step failed\n", step);
-    return 0;
-  }
-  QFile peak(PeakFile(home));
-  return peak.open(QIODevice::ReadOnly) ? peak.readAll().toDouble() : 0;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-void PrintPeak(const std::string& name, double oursKib, double baseKib) {
-  std::printf("rss %s %.0f %.0f %.2f\n", name.c_str(), oursKib, baseKib,
-              baseKib > 0 ? oursKib / baseKib : 0);
-}
-
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (const char* step = std::getenv(kChildStep)) return RunChild(step, std::getenv(kChildHome));
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  InstallUserInterface(application);
-  // An argument keeps only the lines whose name holds it (rss lines as "rss_NAME").
-  const std::string only = argc > 1 ? argv[1] : "";
-  auto Wanted = [&](const std::string& name) { return name.find(only) != std::string::npos; };
-  QTemporaryDir root;
-  auto home = [&](const char* name) { return root.path() + u'/' + QLatin1StringView(name); };
+QString RatioContext::Home(const char* name) const {
+  return root_ + u'/' + QLatin1StringView(name);
+}
 
-  // The shipped store, as the first start leaves it.
-  const QString shipped = home("shipped");
-  PutShippedSeedFiles(shipped);
-  std::unique_ptr<Registry> store = UseHome(shipped);
-  if (!RunStoreStartup()) return 1;
+bool RatioContext::OpenShippedStore() {
+  shippedHome_ = Home("shipped");
+  PutShippedSeedFiles(shippedHome_);
+  shipped_ = UseHome(shippedHome_);
+  if (!RunStoreStartup()) return false;
   LoadDisplayColors();
-  auto useShipped = [&] {
-    SetHomeFolder(shipped);
-    SetActiveRegistry(store.get());
-  };
+  return true;
+}
 
-  std::vector<Pair> pairs;
-  pairs.push_back(MainWindowPair());
-  for (Pair& pair : DialogPairs()) pairs.push_back(std::move(pair));
+void RatioContext::UseShipped() const {
+  SetHomeFolder(shippedHome_);
+  SetActiveRegistry(shipped_.get());
+}
 
-  // Listing the cities of a 1,000-city store.
-  const QString thousand = home("thousand");
-  std::unique_ptr<Registry> thousandStore = UseHome(thousand);
-  FillCities(1000);
-  useShipped();
-  auto rawThousand = std::make_shared<RawStore>(thousand + u"/registry.sqlite3"_s);
-  const int64_t thousandCities = rawThousand->KeyId(StoreRoot() + u"Cities"_s);
-  pairs.push_back(
-      {"list_cities_1000",
-       {[&] {
-          SetActiveRegistry(thousandStore.get());
-          ListCityDisplayNames();
-          SetActiveRegistry(store.get());
-        },
-        {}},
-       {[rawThousand, thousandCities] { rawThousand->ListWithValue(thousandCities, "country"); },
-        {}},
-       21,
-       5});
+void RatioContext::MeasureAll() {
+  for (const Pair& pair : pairs_) PrintRatio(pair.name, Measure(pair));
+  pairs_.clear();
+  kept_.clear();
+  SetActiveRegistry(nullptr);
+}
+
+void AddWindowPairs(RatioContext& context) {
+  if (context.Wanted("open_main_window")) {
+    auto snapshot = std::make_shared<FrameSnapshot>(MainFrameSnapshot());
+    Settle();
+    context.Add({"open_main_window",
+                 {[] {
+                    COrvanetravelDoc document;
+                    CMainFrame frame(&document);
+                    ShowAndPaint(frame);
+                  },
+                  Settle},
+                 {[snapshot] { ShowAndPaint(*BuildBareFrame(*snapshot)); }, Settle},
+                 31,
+                 1});
+  }
+  for (const NamedFactory& row : DialogFactories()) {
+    if (!context.Wanted(row.name)) continue;
+    std::unique_ptr<QDialog> real = row.make(nullptr);
+    ShowAndPaint(*real);
+    auto snapshot = std::make_shared<DialogSnapshot>(SnapshotDialog(*real));
+    WarnIfUnlike(row.name, *real, *BuildBareDialog(*snapshot));
+    real.reset();
+    Settle();
+    const DialogFactory make = row.make;
+    context.Add({row.name,
+                 {[make] { ShowAndPaint(*make(nullptr)); }, Settle},
+                 {[snapshot] { ShowAndPaint(*BuildBareDialog(*snapshot)); }, Settle},
+                 31,
+                 1});
+  }
+}
+
+void AddStartPairs(RatioContext& context) {
+  if (!context.Wanted("start_later") && !context.Wanted("start_first")) return;
+  auto frame = std::make_shared<FrameSnapshot>(MainFrameSnapshot());
+  const RatioContext* shared = &context;
 
   // Later start: the store is there, no seed files.
-  const QString later = home("later");
+  const QString later = context.Home("later");
   {
     PutShippedSeedFiles(later);
     std::unique_ptr<Registry> registry = UseHome(later);
     RunStoreStartup();
+    context.UseShipped();
   }
-  const FrameSnapshot frameSnapshot = [&] {
-    COrvanetravelDoc document;
-    CMainFrame frame(&document);
-    ShowAndPaint(frame);
-    return SnapshotFrame(frame);
-  }();
-  useShipped();
-  pairs.push_back({"start_later",
-                   {[&] {
-                      SetHomeFolder(later);
-                      {
-                        COrvanetravelApp app;
-                        app.InitInstance();
-                      }
-                      useShipped();
-                    },
-                    Settle},
-                   {[&] {
-                      RawStore raw(later + u"/registry.sqlite3"_s);
-                      RawWorkingDate(raw);
-                      ShowAndPaint(*BuildBareFrame(frameSnapshot));
-                    },
-                    Settle},
-                   21,
-                   1});
+  context.Add({"start_later",
+               {[=] {
+                  SetHomeFolder(later);
+                  {
+                    COrvanetravelApp app;
+                    // Shown by the start-up; painted when the window system first exposes it.
+                    if (app.InitInstance()) ShowAndPaint(*app.MainFrame());
+                  }
+                  shared->UseShipped();
+                },
+                SettleDisk},
+               {[=] {
+                  RawStore raw(later + u"/registry.sqlite3"_s);
+                  RawWorkingDate(raw);
+                  ShowAndPaint(*BuildBareFrame(*frame));
+                },
+                SettleDisk},
+               21,
+               1,
+               1});
 
   // First start: an empty store and the three shipped seed files.
-  const QString first = home("first");
-  std::vector<RawFamily> shippedFamilies;
+  const QString first = context.Home("first");
+  auto families = std::make_shared<std::vector<RawFamily>>();
   {
-    RawStore raw(shipped + u"/registry.sqlite3"_s);
+    RawStore raw(context.ShippedHome() + u"/registry.sqlite3"_s);
     for (const char* family : {"Countries", "Cities", "TimeZones"})
-      shippedFamilies.push_back(raw.ReadFamily(StoreRoot() + QLatin1StringView(family)));
+      families->push_back(raw.ReadFamily(StoreRoot() + QLatin1StringView(family)));
   }
-  pairs.push_back({"start_first",
-                   {[&] {
-                      SetHomeFolder(first);
-                      {
-                        COrvanetravelApp app;
-                        app.InitInstance();
-                      }
-                      useShipped();
-                    },
-                    [&] {
-                      Settle();
-                      ResetStoreFile(first);
-                      PutShippedSeedFiles(first);
-                    }},
-                   {[&] {
-                      RawStore raw(first + u"/registry.sqlite3"_s);
-                      for (const RawFamily& family : shippedFamilies) raw.ImportStatements(family);
-                      RawWorkingDate(raw);
-                      ShowAndPaint(*BuildBareFrame(frameSnapshot));
-                    },
-                    [&] {
-                      Settle();
-                      ResetStoreFile(first);
-                    }},
-                   11,
-                   1});
+  context.Add({"start_first",
+               {[=] {
+                  SetHomeFolder(first);
+                  {
+                    COrvanetravelApp app;
+                    // Shown by the start-up; painted when the window system first exposes it.
+                    if (app.InitInstance()) ShowAndPaint(*app.MainFrame());
+                  }
+                  shared->UseShipped();
+                },
+                [=] {
+                  ResetStoreFile(first);
+                  PutShippedSeedFiles(first);
+                  SettleDisk();
+                }},
+               {[=] {
+                  RawStore raw(first + u"/registry.sqlite3"_s);
+                  for (const RawFamily& family : *families) raw.ImportStatements(family);
+                  RawWorkingDate(raw);
+                  ShowAndPaint(*BuildBareFrame(*frame));
+                },
+                [=] {
+                  ResetStoreFile(first);
+                  SettleDisk();
+                }},
+               11,
+               1,
+               1});
+}
 
-  // Point reads and a durable write on the shipped store.
-  auto raw = std::make_shared<RawStore>(shipped + u"/registry.sqlite3"_s);
-  const int64_t seattle = raw->KeyId(StoreRoot() + u"Cities\\Seattle, WA"_s);
-  pairs.push_back({"read_string",
-                   {[] {
-                      QString country;
-                      ReadString(u"Cities\\Seattle, WA", u"Country", country);
-                    },
-                    {}},
-                   {[raw, seattle] { raw->SelectText(seattle, "country"); }, {}},
-                   21,
-                   2000});
-  pairs.push_back({"read_number",
-                   {[] {
-                      uint32_t zone = 0;
-                      ReadNumber(u"Cities\\Seattle, WA", u"Timezone", zone);
-                    },
-                    {}},
-                   {[raw, seattle] { raw->SelectNumber(seattle, "timezone"); }, {}},
-                   21,
-                   2000});
-  const QString writeFloor = home("write-floor");
-  {
-    PutShippedSeedFiles(writeFloor);
-    std::unique_ptr<Registry> registry = UseHome(writeFloor);
-    RunStoreStartup();
-    WriteString(u"CityName", u"CityName", u"Seattle, WA");
-    useShipped();
-  }
-  auto rawWrite = std::make_shared<RawStore>(writeFloor + u"/registry.sqlite3"_s);
-  const int64_t cityName = rawWrite->KeyId(StoreRoot() + u"CityName"_s);
-  pairs.push_back(
-      {"write_string",
-       {[] { WriteString(u"CityName", u"CityName", u"Seattle, WA"); }, {}},
-       {[rawWrite, cityName] { rawWrite->UpdateText(cityName, "cityname", "Seattle, WA"); }, {}},
-       21,
-       50});
+}  // namespace quorlith::bench
 
-  // Seed imports of 10,000 and 100,000 cities into a store without cities, against the
-  // statements such an import must make and (for 10,000) the plainest load of its rows.
-  std::vector<std::unique_ptr<Registry>> importStores;
-  std::vector<std::shared_ptr<RawStore>> importFloors;
-  for (int cities : {10000, 100000}) {
-    const QString ours = home(cities == 10000 ? "import-10000" : "import-100000");
-    const auto bytes = std::make_shared<QByteArray>(CitiesSeedFile(cities));
-    Registry* registry = importStores.emplace_back(UseHome(ours)).get();
-    PutCitiesSeedFile(ours, *bytes);
-    ReplaceFamilyFromSeed(SeedFamily::Cities);
-    const auto family = std::make_shared<RawFamily>(
-        RawStore(ours + u"/registry.sqlite3"_s).ReadFamily(StoreRoot() + u"Cities"_s));
-    useShipped();
-    const QString floorHome = home(cities == 10000 ? "raw-10000" : "raw-100000");
-    ResetStoreFile(floorHome);
-    auto raw =
-        importFloors.emplace_back(std::make_shared<RawStore>(floorHome + u"/registry.sqlite3"_s));
-    const Side importSide{[=] {
-                            SetHomeFolder(ours);
-                            SetActiveRegistry(registry);
-                            ReplaceFamilyFromSeed(SeedFamily::Cities);
-                            useShipped();
-                          },
-                          [=] {
-                            SetActiveRegistry(registry);
-                            DeleteKey(u"Cities");
-                            PutCitiesSeedFile(ours, *bytes);
-                            useShipped();
-                          }};
-    const std::string name = "import_cities_" + std::to_string(cities);
-    const int samples = cities == 10000 ? 9 : 5;
-    pairs.push_back({name,
-                     importSide,
-                     {[=] { raw->ImportStatements(*family); }, [=] { raw->DeleteFamily(*family); }},
-                     samples,
-                     1});
-    if (cities == 10000)
-      pairs.push_back({name + "_vs_rows",
-                       importSide,
-                       {[=] { raw->InsertRows(*family); }, [=] { raw->DeleteFamily(*family); }},
-                       samples,
-                       1});
-  }
-
-  for (const Pair& pair : pairs)
-    if (Wanted(pair.name)) PrintRatio(pair.name, Measure(pair));
-  pairs.clear();
-  SetActiveRegistry(nullptr);
-
-  for (int cities : {10000, 100000}) {
-    if (!Wanted("rss_import_cities_" + std::to_string(cities))) continue;
-    const QString child = home(cities == 10000 ? "rss-10000" : "rss-100000");
-    const QByteArray bytes = CitiesSeedFile(cities);
-    std::vector<double> ours;
-    std::vector<double> base;
-    for (int run = 0; run < 3; ++run) {
-      ResetStoreFile(child);
-      PutCitiesSeedFile(child, bytes);
-      ours.push_back(ChildPeakKib("import", child));
-      base.push_back(ChildPeakKib("open", child));
-    }
-    PrintPeak("import_cities_" + std::to_string(cities), Median(ours), Median(base));
-  }
+int main(int argc, char** argv) {
+  using namespace quorlith::bench;
+  if (const char* step = std::getenv(kChildStep))
+    return RunChildStep(step, std::getenv(kChildHome));
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  quorlith::InstallUserInterface(application);
+  QTemporaryDir root;
+  RatioContext context(root.path(), argc > 1 ? argv[1] : "");
+  if (!context.OpenShippedStore()) return 1;
+  AddWindowPairs(context);
+  AddStartPairs(context);
+  AddStorePairs(context);
+  AddImportPairs(context);
+  context.MeasureAll();
+  PrintImportPeaks(context);
   return 0;
 }

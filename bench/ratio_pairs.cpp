@@ -12,7 +12,11 @@ using Clock = std::chrono::steady_clock;
 
 // Microseconds of one run, averaged over a batch. Without a set-up step the batch is
 // timed as one block, so the clock's own cost stays out of short operations.
-double Sample(const Side& side, int batch) {
+double Sample(const Side& side, int batch, int warmup = 0) {
+  for (int i = 0; i < warmup; ++i) {
+    if (side.prepare) side.prepare();
+    side.run();
+  }
   Clock::duration total{};
   if (!side.prepare) {
     const auto start = Clock::now();
@@ -47,11 +51,11 @@ PairResult Measure(const Pair& pair) {
     // Alternating which side goes first keeps a drift in the machine's load from
     // favouring either.
     if (s % 2) {
-      ours.push_back(Sample(pair.ours, pair.batch));
-      floor.push_back(Sample(pair.floor, pair.batch));
+      ours.push_back(Sample(pair.ours, pair.batch, pair.warmup));
+      floor.push_back(Sample(pair.floor, pair.batch, pair.warmup));
     } else {
-      floor.push_back(Sample(pair.floor, pair.batch));
-      ours.push_back(Sample(pair.ours, pair.batch));
+      floor.push_back(Sample(pair.floor, pair.batch, pair.warmup));
+      ours.push_back(Sample(pair.ours, pair.batch, pair.warmup));
     }
   }
   return {Median(ours), Median(floor)};

@@ -20,6 +20,9 @@ struct Pair {
   Side floor;
   int samples = 21;
   int batch = 1;  // runs per sample; a sample's time is divided by it
+  // Untimed runs before each sample, where the first run after the other side's pays
+  // for what that side left behind (caches, the store file's journal).
+  int warmup = 0;
 };
 
 struct PairResult {
