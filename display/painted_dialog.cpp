@@ -1,7 +1,6 @@
 #include "display/painted_dialog.h"
 
 #include <QComboBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,9 +33,9 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
     case ControlKind::Icon: {
       // Drawn at the platform's icon size, whatever size the picture has.
       auto* icon = new QLabel(parent);
-      const QIcon picture = LoadIconResource(text.toInt());
-      if (!picture.isNull())
-        icon->setPixmap(picture.pixmap(QSize(kIconSize, kIconSize), parent->devicePixelRatioF()));
+      const QPixmap& picture =
+          LoadIconPixmap(text.toInt(), QSize(kIconSize, kIconSize), parent->devicePixelRatioF());
+      if (!picture.isNull()) icon->setPixmap(picture);
       icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       return icon;
     }

@@ -4,11 +4,16 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QPixmap>
+#include <QSize>
 
 namespace quorlith {
 
-// Loaded once and kept: resources do not change during a run.
+// Each is decoded once and kept: resources do not change during a run.
 const QImage& LoadBitmapResource(int id);
-QIcon LoadIconResource(int id);
+const QIcon& LoadIconResource(int id);
+// The icon as drawn at that size on a screen of that pixel ratio; each size is scaled
+// once and kept, so opening a window again costs no decoding and no scaling.
+const QPixmap& LoadIconPixmap(int id, QSize size, qreal devicePixelRatio);
 
 }  // namespace quorlith

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QIcon>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 #include "app/main_frame.h"
 #include "app/orvanetravel_doc.h"
 #include "app/orvanetravel_view.h"
+#include "platform/resources.h"
 #include "store/settings_store.h"
 #include "ui/ui_test_support.h"
 
@@ -161,6 +164,21 @@ TEST_F(MainFrameTest, AboutBoxButtonsSitWhereTheTemplateSays) {
   CAboutDlg about;
   EXPECT_EQ(about.Control(1002)->geometry(), QRect(57, 117, 83, 25));
   EXPECT_EQ(about.Control(1), nullptr);
+}
+
+// The program icon is a 256-pixel picture: each opening of an about box shows the one
+// copy scaled to 32 pixels once, the same picture the icon itself would draw.
+TEST_F(MainFrameTest, AboutBoxIconIsScaledOnceAndKept) {
+  CAboutBoxDlg box;
+  CAboutDlg about;
+  const QPixmap shown = box.ControlAs<QLabel>(-1)->pixmap();
+  ASSERT_EQ(shown.size(), QSize(32, 32));
+  EXPECT_EQ(about.ControlAs<QLabel>(-1)->pixmap().cacheKey(), shown.cacheKey());
+  EXPECT_EQ(shown.toImage(), QIcon(u":/icons/128"_s).pixmap(QSize(32, 32), 1.0).toImage());
+  const QPixmap& sharp = LoadIconPixmap(128, QSize(32, 32), 2.0);
+  EXPECT_EQ(sharp.size(), QSize(64, 64));
+  EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
+  EXPECT_TRUE(LoadIconPixmap(196, QSize(32, 32), 1.0).isNull()) << "no such icon";
 }
 
 }  // namespace
