@@ -4,3 +4,10 @@ target_sources(quorlith_core PRIVATE
   tools/currency.cpp
   tools/units.cpp
 )
+target_sources(quorlith_ui PRIVATE
+  tools/currency_controls.cpp
+  tools/currency_dlg.cpp
+  tools/currency_rates_dlg.cpp
+  tools/shopping_dlg.cpp
+  tools/units_dlg.cpp
+)

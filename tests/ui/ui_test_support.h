@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <functional>
 
+class QComboBox;
+
 #include "display/colors.h"
 #include "platform/paint.h"
 #include "unit/test_support.h"
@@ -26,6 +28,10 @@ class WindowTest : public StoreTest {
 
 // Runs action on the modal dialog that opens next (once the event loop turns).
 void OnNextModal(std::function<void(QWidget* modal)> action);
+
+// Opens the combo's drop-down list with a click on its arrow and clicks the row, as the
+// user would, so that the combo reports the row as activated.
+void ClickComboRow(QComboBox* combo, int row);
 
 // The widget as painted, one image pixel per client pixel.
 QImage Grab(QWidget* widget);
