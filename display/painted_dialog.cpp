@@ -51,7 +51,13 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
     case ControlKind::ComboEdit: {
       auto* combo = new QComboBox(parent);
       combo->setEditable(c.kind == ControlKind::ComboEdit);
-      if (combo->isEditable()) combo->setInsertPolicy(QComboBox::NoInsert);
+      if (combo->isEditable()) {
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        // The text part shows a chosen row from its start, as the handheld's does,
+        // not scrolled to its end.
+        QObject::connect(combo, &QComboBox::currentIndexChanged, combo,
+                         [combo] { combo->lineEdit()->setCursorPosition(0); });
+      }
       return combo;
     }
     case ControlKind::ListBox:

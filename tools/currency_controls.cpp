@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "platform/edit_text.h"
 #include "platform/sorted_rows.h"
 
 namespace quorlith {
@@ -28,7 +29,7 @@ std::optional<double> ReadSelectedRate(const QComboBox* picker) {
 }
 
 void ShowSelectedRate(const QComboBox* picker, QLineEdit* edit) {
-  edit->setText(SelectedRateText(SelectedEntry(picker)));
+  SetEditText(edit, SelectedRateText(SelectedEntry(picker)));
 }
 
 void SaveSelectedRate(const QComboBox* picker, const QLineEdit* edit) {

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "platform/edit_text.h"
 #include "tools/currency_controls.h"
 
 namespace quorlith {
@@ -27,7 +28,7 @@ CCurrencyDlg::CCurrencyDlg(QWidget* parent) : CPaintedDialog(kTemplate, parent) 
 
 void CCurrencyDlg::OnInitDialog() {
   FillCurrencyCombos(pickers_);
-  for (QLineEdit* amount : amounts_) amount->setText(QStringLiteral("0.0"));
+  for (QLineEdit* amount : amounts_) SetEditText(amount, QStringLiteral("0.0"));
 }
 
 void CCurrencyDlg::OnRowChange(int row) {
@@ -37,7 +38,7 @@ void CCurrencyDlg::OnRowChange(int row) {
   for (int k = 0; k < kCurrencyRows; ++k) rates[k] = ReadSelectedRate(pickers_[k]);
   const CurrencyWrites writes = ConvertFromRow(rates, row, amounts_[row - 1]->text());
   for (int k = 0; k < kCurrencyRows; ++k)
-    if (writes[k]) amounts_[k]->setText(*writes[k]);
+    if (writes[k]) SetEditText(amounts_[k], *writes[k]);
   CurrencyRecalcGuard = false;
 }
 

@@ -5,6 +5,7 @@
 
 #include "display/colors.h"
 #include "display/painted_text.h"
+#include "platform/edit_text.h"
 #include "tools/units.h"
 
 namespace quorlith {
@@ -54,8 +55,8 @@ void CUnitsDlg::OnCategoryChange() {
 }
 
 void CUnitsDlg::UpdateUnitsResult() {
-  result_->setText(UnitsResultText(category_->currentIndex(), from_->currentIndex(),
-                                   to_->currentIndex(), value_->text()));
+  SetEditText(result_, UnitsResultText(category_->currentIndex(), from_->currentIndex(),
+                                       to_->currentIndex(), value_->text()));
 }
 
 void CUnitsDlg::Paint(PaintDc& dc) {

@@ -97,6 +97,7 @@ TEST_F(CurrencyDlgTest, OpensWithZeroInEveryRowOnTheStoredCurrencies) {
     EXPECT_EQ(Rows(picker), kSortedEntries) << "the same sorted list, no N/A, row " << row;
     EXPECT_EQ(picker->currentIndex(), stored[row - 1]);
     EXPECT_TRUE(picker->isEditable());
+    EXPECT_EQ(picker->lineEdit()->cursorPosition(), 0) << "the entry shows from its start";
   }
   EXPECT_EQ(Amounts(dialog), QStringList(5, u"0.0"_s)) << "the opening writes start nothing";
   EXPECT_FALSE(CurrencyRecalcGuard);
@@ -131,6 +132,9 @@ TEST_P(CurrencyKeystrokeTest, EachKeystrokeWritesEveryOtherFieldOnce) {
   for (int row = 1; row <= 5; ++row) {
     EXPECT_EQ(spies[row - 1]->count(), typed.size()) << "row " << row;
     EXPECT_EQ(Amount(dialog, row)->text(), QStringView(c.shown[row - 1])) << "row " << row;
+    if (row != c.row) {
+      EXPECT_EQ(Amount(dialog, row)->cursorPosition(), 0) << "shown from its start";
+    }
   }
   EXPECT_FALSE(CurrencyRecalcGuard);
 }
@@ -253,6 +257,7 @@ TEST_F(CurrencyDlgTest, RatesOpenOnTheConvertersCurrenciesWithTheirTexts) {
   for (int row = 1; row <= 5; ++row) {
     EXPECT_EQ(Rows(Picker(dialog, row)), kSortedEntries);
     EXPECT_EQ(RateField(dialog, row)->text(), texts[row - 1]);
+    EXPECT_EQ(RateField(dialog, row)->cursorPosition(), 0) << "the rate shows from its start";
   }
   std::vector<PaintedText> painted;
   for (const int y : {20, 55, 90, 125, 165}) {
