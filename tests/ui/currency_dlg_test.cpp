@@ -73,18 +73,6 @@ class CurrencyDlgTest : public test::WindowTest {
     for (int row = 1; row <= 5; ++row) texts << Amount(d, row)->text();
     return texts;
   }
-  static QStringList Rows(QComboBox* combo) {
-    QStringList rows;
-    for (int r = 0; r < combo->count(); ++r) rows << combo->itemText(r);
-    return rows;
-  }
-  // Replaces the field's text by typing, as the user would.
-  static void Type(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
-  }
 };
 
 TEST_F(CurrencyDlgTest, OpensWithZeroInEveryRowOnTheStoredCurrencies) {
@@ -94,7 +82,8 @@ TEST_F(CurrencyDlgTest, OpensWithZeroInEveryRowOnTheStoredCurrencies) {
   const int stored[] = {kEurope, kStates, kJapan, kKingdom, kMexico};
   for (int row = 1; row <= 5; ++row) {
     QComboBox* picker = Picker(dialog, row);
-    EXPECT_EQ(Rows(picker), kSortedEntries) << "the same sorted list, no N/A, row " << row;
+    EXPECT_EQ(test::RowTexts(picker), kSortedEntries)
+        << "the same sorted list, no N/A, row " << row;
     EXPECT_EQ(picker->currentIndex(), stored[row - 1]);
     EXPECT_TRUE(picker->isEditable());
     EXPECT_EQ(picker->lineEdit()->cursorPosition(), 0) << "the entry shows from its start";
@@ -169,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CurrencyDlgTest, AnotherCurrencyInRowThreeKeepsItsTextAndRewritesTheOthers) {
   CCurrencyDlg dialog;
   dialog.show();
-  Type(Amount(dialog, 3), u"1000"_s);
+  test::TypeInto(Amount(dialog, 3), u"1000"_s);
   test::ClickComboRow(Picker(dialog, 3), kStates);
   const double dollars = 1000.0;
   EXPECT_EQ(Amounts(dialog),
@@ -180,7 +169,7 @@ TEST_F(CurrencyDlgTest, AnotherCurrencyInRowThreeKeepsItsTextAndRewritesTheOther
 TEST_F(CurrencyDlgTest, TypingIntoAPickersTextChangesNothing) {
   CCurrencyDlg dialog;
   dialog.show();
-  Type(Amount(dialog, 1), u"100"_s);
+  test::TypeInto(Amount(dialog, 1), u"100"_s);
   const QStringList before = Amounts(dialog);
   QComboBox* picker = Picker(dialog, 2);
   picker->lineEdit()->setFocus();
@@ -188,7 +177,7 @@ TEST_F(CurrencyDlgTest, TypingIntoAPickersTextChangesNothing) {
   QTest::keyClicks(picker->lineEdit(), u"Japan"_s);
   EXPECT_EQ(picker->currentIndex(), kStates);
   EXPECT_EQ(Amounts(dialog), before);
-  Type(Amount(dialog, 1), u"10"_s);
+  test::TypeInto(Amount(dialog, 1), u"10"_s);
   EXPECT_EQ(Amount(dialog, 2)->text(), CFormat("%.6f", 10 * kEuro)) << "still in dollars";
 }
 
@@ -199,7 +188,7 @@ TEST_F(CurrencyDlgTest, OkStoresTheFiveCurrenciesAndCancelStoresNothing) {
     test::ClickComboRow(Picker(dialog, 2), kJapan);
     test::ClickComboRow(Picker(dialog, 5), kEurope);
     EXPECT_EQ(StoredPositions()[1], uint32_t(kStates)) << "nothing stored before OK";
-    Type(Amount(dialog, 1), u"5"_s);
+    test::TypeInto(Amount(dialog, 1), u"5"_s);
     dialog.ControlAs<QPushButton>(1)->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
   }
@@ -225,11 +214,11 @@ TEST_F(CurrencyDlgTest, RowsWithoutAUsableRateShowEmptyText) {
   CCurrencyDlg dialog;
   dialog.show();
   EXPECT_EQ(Picker(dialog, 4)->currentIndex(), -1);
-  Type(Amount(dialog, 2), u"10"_s);
+  test::TypeInto(Amount(dialog, 2), u"10"_s);
   EXPECT_EQ(Amounts(dialog), (QStringList{CFormat("%.6f", 10 / kEuro), u"10"_s,
                                           CFormat("%.6f", 10 / kYen), u""_s, u""_s}));
-  Type(Amount(dialog, 4), u"3"_s);
-  Type(Amount(dialog, 5), u"4"_s);
+  test::TypeInto(Amount(dialog, 4), u"3"_s);
+  test::TypeInto(Amount(dialog, 5), u"4"_s);
   EXPECT_EQ(Amounts(dialog), (QStringList{CFormat("%.6f", 10 / kEuro), u"10"_s,
                                           CFormat("%.6f", 10 / kYen), u"3"_s, u"4"_s}))
       << "a source without a rate writes nothing";
@@ -244,7 +233,7 @@ TEST_F(CurrencyDlgTest, AnEmptyListOpensWithoutSelectionsAndConvertsNothing) {
   CCurrencyDlg dialog;
   dialog.show();
   for (int row = 1; row <= 5; ++row) EXPECT_EQ(Picker(dialog, row)->count(), 0);
-  Type(Amount(dialog, 1), u"1"_s);
+  test::TypeInto(Amount(dialog, 1), u"1"_s);
   EXPECT_EQ(Amounts(dialog), (QStringList{u"1"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s}));
 }
 
@@ -255,7 +244,7 @@ TEST_F(CurrencyDlgTest, RatesOpenOnTheConvertersCurrenciesWithTheirTexts) {
   EXPECT_EQ(dialog.size(), QSize(255, 264));
   const QStringList texts = {u"0.916257"_s, u"1"_s, u" 0.0067 per yen"_s, u"1.25"_s, u"0.05"_s};
   for (int row = 1; row <= 5; ++row) {
-    EXPECT_EQ(Rows(Picker(dialog, row)), kSortedEntries);
+    EXPECT_EQ(test::RowTexts(Picker(dialog, row)), kSortedEntries);
     EXPECT_EQ(RateField(dialog, row)->text(), texts[row - 1]);
     EXPECT_EQ(RateField(dialog, row)->cursorPosition(), 0) << "the rate shows from its start";
   }
@@ -270,7 +259,7 @@ TEST_F(CurrencyDlgTest, RatesOpenOnTheConvertersCurrenciesWithTheirTexts) {
 TEST_F(CurrencyDlgTest, RatesPickShowsTheStoredRateAndDiscardsTheTyped) {
   CCurrencyRatesDlg dialog;
   dialog.show();
-  Type(RateField(dialog, 1), u"0.5"_s);
+  test::TypeInto(RateField(dialog, 1), u"0.5"_s);
   test::ClickComboRow(Picker(dialog, 1), kJapan);
   EXPECT_EQ(RateField(dialog, 1)->text(), u"0.0067");
   test::ClickComboRow(Picker(dialog, 1), kEurope);
@@ -285,12 +274,12 @@ TEST_F(CurrencyDlgTest, RatesOkStoresRowByRowAndKeepsTheConvertersChoice) {
     CCurrencyRatesDlg dialog;
     dialog.show();
     EXPECT_EQ(RateField(dialog, 5)->text(), u"") << "no selection shows nothing";
-    Type(RateField(dialog, 1), u"0.9"_s);
-    Type(RateField(dialog, 2), u"0.95"_s);
-    Type(RateField(dialog, 3), u""_s);
+    test::TypeInto(RateField(dialog, 1), u"0.9"_s);
+    test::TypeInto(RateField(dialog, 2), u"0.95"_s);
+    test::TypeInto(RateField(dialog, 3), u""_s);
     test::ClickComboRow(Picker(dialog, 4), kMexico);
-    Type(RateField(dialog, 4), u"0.06"_s);
-    Type(RateField(dialog, 5), u"7"_s);
+    test::TypeInto(RateField(dialog, 4), u"0.06"_s);
+    test::TypeInto(RateField(dialog, 5), u"7"_s);
     dialog.ControlAs<QPushButton>(1)->click();
   }
   EXPECT_EQ(Rate(u"Europe"_s), u"0.95") << "the higher row decides";
@@ -303,7 +292,7 @@ TEST_F(CurrencyDlgTest, RatesOkStoresRowByRowAndKeepsTheConvertersChoice) {
   StorePositions({kEurope, kStates, kJapan, kMexico, kKingdom});
   CCurrencyDlg converter;
   converter.show();
-  Type(Amount(converter, 1), u"100"_s);
+  test::TypeInto(Amount(converter, 1), u"100"_s);
   EXPECT_EQ(Amounts(converter), (QStringList{u"100"_s, CFormat("%.6f", 100 * double(0.95f)), u""_s,
                                              CFormat("%.6f", 100 * double(0.95f) / double(0.06f)),
                                              CFormat("%.6f", 100 * double(0.95f) / kPound)}));
@@ -312,7 +301,7 @@ TEST_F(CurrencyDlgTest, RatesOkStoresRowByRowAndKeepsTheConvertersChoice) {
 TEST_F(CurrencyDlgTest, RatesCancelStoresNothing) {
   CCurrencyRatesDlg dialog;
   dialog.show();
-  Type(RateField(dialog, 1), u"2"_s);
+  test::TypeInto(RateField(dialog, 1), u"2"_s);
   dialog.ControlAs<QPushButton>(2)->click();
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
   EXPECT_EQ(Rate(u"Europe"_s), u"0.916257");

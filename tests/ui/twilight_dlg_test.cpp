@@ -25,11 +25,6 @@ class TwilightDlgTest : public test::WindowTest {
     ReadString(key, key, text);
     return text;
   }
-  static QStringList Rows(QComboBox* combo) {
-    QStringList rows;
-    for (int r = 0; r < combo->count(); ++r) rows << combo->itemText(r);
-    return rows;
-  }
   QStringList MessageTexts() const {
     QStringList texts;
     for (const test::RecordedMessage& m : messages_.messages) texts << m.text;
@@ -49,8 +44,8 @@ TEST_F(TwilightDlgTest, FirstOpeningListsTheBuiltInMethods) {
     EXPECT_EQ(dialog->windowTitle(), u"Twilight Conventions");
     EXPECT_EQ(dialog->size(), QSize(235, 217));
     auto* combo = dialog->ControlAs<QComboBox>(1001);
-    EXPECT_EQ(Rows(combo), (QStringList{u"Astronomical Twilight"_s, u"Civil Twilight"_s,
-                                        u"Nautical Twilight"_s}));
+    EXPECT_EQ(test::RowTexts(combo), (QStringList{u"Astronomical Twilight"_s, u"Civil Twilight"_s,
+                                                  u"Nautical Twilight"_s}));
     EXPECT_EQ(combo->currentIndex(), -1);
     for (const int id : {1022, 1023}) {
       auto* edit = dialog->ControlAs<QLineEdit>(id);

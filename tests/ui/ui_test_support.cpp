@@ -5,6 +5,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -45,6 +47,25 @@ void ClickComboRow(QComboBox* combo, int row) {
   QTest::mouseMove(list->viewport(), at);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
   ASSERT_FALSE(list->isVisible()) << "the click closes the list";
+}
+
+void TypeInto(QLineEdit* edit, const QString& text) {
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Backspace);
+  QTest::keyClicks(edit, text);
+}
+
+QStringList RowTexts(const QComboBox* combo) {
+  QStringList rows;
+  for (int r = 0; r < combo->count(); ++r) rows << combo->itemText(r);
+  return rows;
+}
+
+QStringList RowTexts(const QListWidget* list) {
+  QStringList rows;
+  for (int r = 0; r < list->count(); ++r) rows << list->item(r)->text();
+  return rows;
 }
 
 QImage Grab(QWidget* widget) {

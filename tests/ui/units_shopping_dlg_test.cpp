@@ -15,18 +15,6 @@ using namespace Qt::StringLiterals;
 namespace quorlith {
 namespace {
 
-QStringList Rows(QComboBox* combo) {
-  QStringList rows;
-  for (int r = 0; r < combo->count(); ++r) rows << combo->itemText(r);
-  return rows;
-}
-
-QStringList Rows(QListWidget* list) {
-  QStringList rows;
-  for (int r = 0; r < list->count(); ++r) rows << list->item(r)->text();
-  return rows;
-}
-
 const QStringList kAreaUnits = {u"acre"_s,    u"hectare"_s, u"rood"_s,  u"sq cm"_s,
                                 u"sq inch"_s, u"sq ft"_s,   u"sq km"_s, u"sq m"_s,
                                 u"sq mile"_s, u"sq mm"_s,   u"sq yd"_s};
@@ -38,23 +26,18 @@ class UnitsDlgTest : public test::WindowTest {
   static QComboBox* To(CUnitsDlg& d) { return d.ControlAs<QComboBox>(1018); }
   static QLineEdit* Value(CUnitsDlg& d) { return d.ControlAs<QLineEdit>(1019); }
   static QLineEdit* Result(CUnitsDlg& d) { return d.ControlAs<QLineEdit>(1020); }
-  static void Type(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
-  }
 };
 
 TEST_F(UnitsDlgTest, OpensOnAreaWithAcresAndNothingComputed) {
   CUnitsDlg dialog;
   EXPECT_EQ(dialog.windowTitle(), u"Units Conversion");
   EXPECT_EQ(dialog.size(), QSize(238, 277));
-  EXPECT_EQ(Rows(Category(dialog)), (QStringList{u"Area"_s, u"Distance"_s, u"Speed"_s,
-                                                 u"Temperature"_s, u"Volume"_s, u"Weight"_s}));
+  EXPECT_EQ(test::RowTexts(Category(dialog)),
+            (QStringList{u"Area"_s, u"Distance"_s, u"Speed"_s, u"Temperature"_s, u"Volume"_s,
+                         u"Weight"_s}));
   EXPECT_EQ(Category(dialog)->currentIndex(), 0);
-  EXPECT_EQ(Rows(From(dialog)), kAreaUnits);
-  EXPECT_EQ(Rows(To(dialog)), kAreaUnits);
+  EXPECT_EQ(test::RowTexts(From(dialog)), kAreaUnits);
+  EXPECT_EQ(test::RowTexts(To(dialog)), kAreaUnits);
   EXPECT_EQ(From(dialog)->currentIndex(), 0);
   EXPECT_EQ(To(dialog)->currentIndex(), 0);
   EXPECT_EQ(Value(dialog)->text(), u"");
@@ -71,15 +54,15 @@ TEST_F(UnitsDlgTest, ConvertsAsTypedAndAnEmptyValueClearsTheResult) {
   dialog.show();
   test::ClickComboRow(Category(dialog), 1);
   test::ClickComboRow(From(dialog), 8);  // mile
-  Type(Value(dialog), u"1"_s);
+  test::TypeInto(Value(dialog), u"1"_s);
   EXPECT_EQ(Result(dialog)->text(), u"80.000000") << "mile to chain, the first unit";
   test::ClickComboRow(To(dialog), 6);  // km
   EXPECT_EQ(Result(dialog)->text(), u"1.609344");
-  Type(Value(dialog), u"1x"_s);
+  test::TypeInto(Value(dialog), u"1x"_s);
   EXPECT_EQ(Result(dialog)->text(), u"1.609344") << "the leading number";
-  Type(Value(dialog), u"x"_s);
+  test::TypeInto(Value(dialog), u"x"_s);
   EXPECT_EQ(Result(dialog)->text(), u"") << "no number shows nothing";
-  Type(Value(dialog), u""_s);
+  test::TypeInto(Value(dialog), u""_s);
   EXPECT_EQ(Result(dialog)->text(), u"");
 }
 
@@ -88,31 +71,31 @@ TEST_F(UnitsDlgTest, ACategoryChangeResetsBothUnitsAndRecomputesTheTypedValue) {
   dialog.show();
   test::ClickComboRow(From(dialog), 6);  // sq km
   test::ClickComboRow(To(dialog), 1);    // hectare
-  Type(Value(dialog), u"100"_s);
+  test::TypeInto(Value(dialog), u"100"_s);
   EXPECT_EQ(Result(dialog)->text(), u"10000.000000");
   test::ClickComboRow(Category(dialog), 3);
-  EXPECT_EQ(Rows(From(dialog)), (QStringList{u"°C"_s, u"°F"_s, u"°K"_s}));
-  EXPECT_EQ(Rows(To(dialog)), Rows(From(dialog)));
+  EXPECT_EQ(test::RowTexts(From(dialog)), (QStringList{u"°C"_s, u"°F"_s, u"°K"_s}));
+  EXPECT_EQ(test::RowTexts(To(dialog)), test::RowTexts(From(dialog)));
   EXPECT_EQ(From(dialog)->currentIndex(), 0);
   EXPECT_EQ(To(dialog)->currentIndex(), 0);
   EXPECT_EQ(Result(dialog)->text(), u"100.000000");
   test::ClickComboRow(To(dialog), 1);
   EXPECT_EQ(Result(dialog)->text(), u"212.000000");
   test::ClickComboRow(Category(dialog), 2);
-  EXPECT_EQ(Rows(From(dialog)), (QStringList{u"km/h"_s, u"knots"_s, u"mph"_s, u"m/s"_s}));
+  EXPECT_EQ(test::RowTexts(From(dialog)), (QStringList{u"km/h"_s, u"knots"_s, u"mph"_s, u"m/s"_s}));
   EXPECT_EQ(Result(dialog)->text(), u"100.000000") << "km/h to km/h";
 }
 
 TEST_F(UnitsDlgTest, TypingIntoAUnitPickerLeavesTheConversionAlone) {
   CUnitsDlg dialog;
   dialog.show();
-  Type(Value(dialog), u"1"_s);
+  test::TypeInto(Value(dialog), u"1"_s);
   QLineEdit* typed = To(dialog)->lineEdit();
   typed->setFocus();
   QTest::keyClick(typed, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(typed, u"furlong"_s);
   EXPECT_EQ(To(dialog)->currentIndex(), 0);
-  Type(Value(dialog), u"2"_s);
+  test::TypeInto(Value(dialog), u"2"_s);
   EXPECT_EQ(Result(dialog)->text(), u"2.000000") << "acre to acre";
 }
 
@@ -148,11 +131,11 @@ TEST_F(ShoppingDlgTest, OpensOnWomensClothingWithItsSevenRows) {
   EXPECT_EQ(dialog.windowTitle(), u"Shopping Information");
   EXPECT_EQ(dialog.size(), QSize(240, 277));
   auto* category = dialog.ControlAs<QComboBox>(1001);
-  EXPECT_EQ(Rows(category),
+  EXPECT_EQ(test::RowTexts(category),
             (QStringList{u"Women's Clothing"_s, u"Women's Stockings"_s, u"Men's Suits"_s,
                          u"Men's Shirts"_s, u"Women's Shoes"_s, u"Men's Shoes"_s}));
   EXPECT_EQ(category->currentIndex(), 0);
-  EXPECT_EQ(Rows(dialog.ControlAs<QListWidget>(1013)), kSizeRows[0]);
+  EXPECT_EQ(test::RowTexts(dialog.ControlAs<QListWidget>(1013)), kSizeRows[0]);
   const std::vector<PaintedText> labels = {{u"Select Category: "_s, 10, 40, u"#0000ff"_s},
                                            {u"Size Conversions: "_s, 10, 70, u"#0000ff"_s},
                                            {u"*For Guideline Only"_s, 10, 220, u"#0000ff"_s}};
@@ -165,7 +148,7 @@ TEST_F(ShoppingDlgTest, EveryCategoryListsItsRowsAsWritten) {
   auto* list = dialog.ControlAs<QListWidget>(1013);
   for (const int category : {1, 2, 3, 4, 5, 0}) {
     test::ClickComboRow(dialog.ControlAs<QComboBox>(1001), category);
-    EXPECT_EQ(Rows(list), kSizeRows[category]) << category;
+    EXPECT_EQ(test::RowTexts(list), kSizeRows[category]) << category;
     EXPECT_EQ(list->count(), category == 1 ? 6 : 7);
   }
 }
