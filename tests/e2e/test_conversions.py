@@ -1,8 +1,11 @@
 """End-to-end tests of the conversion tools through the driver: Currency Conversion,
 Currency Rates, Units Conversion and Shopping Information."""
 
+import locale
+import os
 import struct
 import unittest
+from unittest import mock
 
 from driver import Driver, DriverError
 
@@ -145,6 +148,36 @@ class CurrencyConversionCase(unittest.TestCase):
             d.send("type", id=FIELDS[2], text="3")
             self.assertEqual(amounts(d), ["100", "50.000000", "3", "100.000000", "100.000000"],
                              "a row without a rate converts nothing")
+
+
+def has_locale(name):
+    try:
+        previous = locale.setlocale(locale.LC_ALL)
+        locale.setlocale(locale.LC_ALL, name)
+        locale.setlocale(locale.LC_ALL, previous)
+        return True
+    except locale.Error:
+        return False
+
+
+class CommaDecimalLocaleCase(unittest.TestCase):
+    @unittest.skipUnless(has_locale("de_DE.UTF-8"), "no de_DE.UTF-8 locale here")
+    def test_conversions_show_the_same_texts(self):
+        with mock.patch.dict(os.environ, {"LC_ALL": "de_DE.UTF-8", "LANG": "de_DE.UTF-8"}):
+            d = Driver(seeds={"phone": PHONE})
+        with d:
+            d.send("command", id=CURRENCY)
+            d.send("select", id=PICKERS[1], row=STATES)
+            d.send("type", id=FIELDS[0], text="100")
+            self.assertEqual(amounts(d)[1], "91.625702")
+            d.send("type", id=FIELDS[4], text="2,5")
+            self.assertEqual(amounts(d)[:2], ["2.00", "1.83"], "the comma ends the number")
+            d.send("click", id=1)
+            d.send("command", id=UNITS_MENU)
+            d.send("select", id=1001, text="Temperature")
+            d.send("select", id=1017, text="°K")
+            d.send("type", id=1019, text="0")
+            self.assertEqual(controls(d)[1020]["text"], "-273.149994")
 
 
 class UnitsAndShoppingCase(unittest.TestCase):
