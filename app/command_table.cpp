@@ -10,6 +10,10 @@
 #include "astro/twilight_dlg.h"
 #include "tools/phone_info_dlg.h"
 #include "tools/quick_dial_dlg.h"
+#include "tools/currency_dlg.h"
+#include "tools/currency_rates_dlg.h"
+#include "tools/shopping_dlg.h"
+#include "tools/units_dlg.h"
 
 namespace quorlith {
 namespace {
@@ -22,10 +26,10 @@ std::unique_ptr<QDialog> Make(QWidget* owner) {
 constexpr CommandEntry kCommands[] = {
     {32772, u"Time Information", 133, "CTimeInfoDlg", &Make<CTimeInfoDlg>},
     {32773, u"Phone Information", 135, "CPhoneInfoDlg", &Make<CPhoneInfoDlg>},
-    {32776, u"Shopping Information", 136, "CShoppingDlg", nullptr},
+    {32776, u"Shopping Information", 136, "CShoppingDlg", &Make<CShoppingDlg>},
     {32775, u"Quick Dial Tool", 137, "CQuickDialDlg", &Make<CQuickDialDlg>},
-    {32774, u"Units Conversion", 138, "CUnitsDlg", nullptr},
-    {32790, u"Currency Conversion", 174, "CCurrencyDlg", nullptr},
+    {32774, u"Units Conversion", 138, "CUnitsDlg", &Make<CUnitsDlg>},
+    {32790, u"Currency Conversion", 174, "CCurrencyDlg", &Make<CCurrencyDlg>},
     {32791, u"Distance Calculator", 176, "CDistanceDlg", nullptr},
     {32794, u"Moon Phase", 180, "CMoonPhaseDlg", &Make<CMoonPhaseDlg>},
     {32795, u"World Time", 192, "CWorldTimeDlg", nullptr},
@@ -37,12 +41,12 @@ constexpr CommandEntry kCommands[] = {
     {32777, u"Change Date", 132, "CChangeDateDlg", nullptr},
     {32780, u"Twilight Conventions", 141, "CTwilightDlg", &Make<CTwilightDlg>},
     {32781, u"Add New Angles", 142, "CAddAnglesDlg", &Make<CAddAnglesDlg>},
-    {32792, u"Currency Rates", 175, "CCurrencyRatesDlg", nullptr},
+    {32792, u"Currency Rates", 175, "CCurrencyRatesDlg", &Make<CCurrencyRatesDlg>},
     {32793, u"Color Preferences", 178, "CColorPrefsDlg", nullptr},
     {32783, u"Phone Information", 135, "CPhoneInfoDlg", &Make<CPhoneInfoDlg>},
     {32786, u"Quick Dial Tool", 137, "CQuickDialDlg", &Make<CQuickDialDlg>},
-    {32785, u"Shopping Information", 136, "CShoppingDlg", nullptr},
-    {32787, u"Units Conversion", 138, "CUnitsDlg", nullptr},
+    {32785, u"Shopping Information", 136, "CShoppingDlg", &Make<CShoppingDlg>},
+    {32787, u"Units Conversion", 138, "CUnitsDlg", &Make<CUnitsDlg>},
     {32788, u"Time Information", 133, "CTimeInfoDlg", &Make<CTimeInfoDlg>},
     {57664, u"About Quorlith", 100, "CAboutDlg", &Make<CAboutDlg>},
 };

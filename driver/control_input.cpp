@@ -112,6 +112,8 @@ PreparedInput PrepareSelect(QWidget* control, int id, RequestFields& fields) {
     return Refuse(u"missing field \"row\" or \"text\""_s);
   }
   if (!control->isEnabled()) return Refuse(u"control %1 is disabled"_s.arg(id));
+  if (list && list->selectionMode() == QAbstractItemView::NoSelection)
+    return Refuse(u"control %1 takes no selection"_s.arg(id));
 
   QPointer<QWidget> guard(control);
   if (combo) {

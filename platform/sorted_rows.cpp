@@ -4,6 +4,8 @@
 #include <QListWidget>
 #include <QVariant>
 
+#include "platform/row_order.h"
+
 namespace quorlith {
 namespace {
 
@@ -16,7 +18,7 @@ int UpperBound(int rows, const QString& text, TextAt textAt) {
   int high = rows;
   while (low < high) {
     const int mid = low + (high - low) / 2;
-    if (QString::compare(textAt(mid), text, Qt::CaseInsensitive) <= 0) {
+    if (!RowTextOrdersBefore(text, textAt(mid))) {
       low = mid + 1;
     } else {
       high = mid;

@@ -58,15 +58,63 @@ constexpr ControlTemplate kTwilightHelp143[] = {
     {1, ControlKind::Button, u"OK", kStyleDefault, 45, 127, 50, 14},
 };
 
+constexpr ControlTemplate kShopping136[] = {
+    {1001, ControlKind::ComboEdit, nullptr, kStyleNone, 60, 22, 75, 30},
+    {1013, ControlKind::ListBox, nullptr, kStyleNone, 7, 51, 128, 69},
+    {1, ControlKind::Button, u"OK", kStyleDefault, 47, 137, 50, 14},
+};
+
+constexpr ControlTemplate kUnits138[] = {
+    {1001, ControlKind::ComboEdit, nullptr, kStyleNone, 43, 8, 93, 30},
+    {1019, ControlKind::Edit, nullptr, kStyleNone, 43, 47, 93, 12},
+    {1017, ControlKind::ComboEdit, nullptr, kStyleNone, 43, 59, 93, 30},
+    {1020, ControlKind::Edit, nullptr, kStyleReadOnly, 43, 87, 93, 12},
+    {1018, ControlKind::ComboEdit, nullptr, kStyleNone, 43, 99, 93, 30},
+    {1, ControlKind::Button, u"OK", kStyleDefault, 46, 137, 50, 14},
+};
+
+constexpr ControlTemplate kCurrency174[] = {
+    {1033, ControlKind::ComboEdit, nullptr, kStyleSorted, 1, 18, 71, 30},
+    {1032, ControlKind::Edit, nullptr, kStyleNone, 75, 18, 59, 12},
+    {1034, ControlKind::ComboEdit, nullptr, kStyleSorted, 1, 38, 71, 30},
+    {1035, ControlKind::Edit, nullptr, kStyleNone, 75, 38, 59, 12},
+    {1036, ControlKind::ComboEdit, nullptr, kStyleSorted, 1, 59, 71, 30},
+    {1037, ControlKind::Edit, nullptr, kStyleNone, 75, 59, 59, 12},
+    {1038, ControlKind::ComboEdit, nullptr, kStyleSorted, 1, 80, 71, 30},
+    {1039, ControlKind::Edit, nullptr, kStyleNone, 75, 80, 59, 12},
+    {1040, ControlKind::ComboEdit, nullptr, kStyleSorted, 1, 102, 71, 30},
+    {1041, ControlKind::Edit, nullptr, kStyleNone, 75, 102, 59, 12},
+    {1, ControlKind::Button, u"OK", kStyleDefault, 48, 122, 50, 14},
+};
+
+constexpr ControlTemplate kCurrencyRates175[] = {
+    {1033, ControlKind::ComboEdit, nullptr, kStyleSorted, 8, 10, 54, 30},
+    {1032, ControlKind::Edit, nullptr, kStyleNone, 76, 10, 34, 12},
+    {1034, ControlKind::ComboEdit, nullptr, kStyleSorted, 8, 30, 54, 30},
+    {1035, ControlKind::Edit, nullptr, kStyleNone, 76, 30, 34, 12},
+    {1036, ControlKind::ComboEdit, nullptr, kStyleSorted, 8, 51, 54, 30},
+    {1037, ControlKind::Edit, nullptr, kStyleNone, 76, 51, 34, 12},
+    {1038, ControlKind::ComboEdit, nullptr, kStyleSorted, 8, 72, 54, 30},
+    {1039, ControlKind::Edit, nullptr, kStyleNone, 76, 72, 34, 12},
+    {1040, ControlKind::ComboEdit, nullptr, kStyleSorted, 8, 94, 54, 30},
+    {1041, ControlKind::Edit, nullptr, kStyleNone, 76, 94, 34, 12},
+    {1, ControlKind::Button, u"OK", kStyleDefault, 17, 130, 50, 14},
+    {2, ControlKind::Button, u"Cancel", kStyleNone, 76, 130, 50, 14},
+};
+
 constexpr DialogTemplate kTemplates[] = {
     {100, u"About Quorlith", 125, 92, kAbout100},
     {133, u"Time Information", 143, 153, kTimeInfo133},
     {135, u"Phone Information", 144, 159, kPhoneInfo135},
+    {136, u"Shopping Information", 144, 158, kShopping136},
     {137, u"Quick Dial Tool", 141, 137, kQuickDial137},
+    {138, u"Units Conversion", 143, 158, kUnits138},
     {141, u"Twilight Conventions", 141, 124, kTwilight141},
     {142, u"Add New Angles", 139, 121, kAddAngles142},
     {143, u"Twilight Felp", 146, 148, kTwilightHelp143},
     {169, u"About Quorlith...", 144, 94, kAboutBox169},
+    {174, u"Currency Conversion", 147, 143, kCurrency174},
+    {175, u"Currency Rates", 153, 151, kCurrencyRates175},
     {180, u"Moon Phase", 138, 153, kMoonPhase180},
 };
 

@@ -1,10 +1,11 @@
-// Renders the main window, both about boxes, Time Information, Moon Phase, Phone
-// Information and Quick Dial into PNG files for the documentation:
+// Renders the main window, both about boxes, Time Information, Moon Phase, the
+// conversion tools and the phone tools into PNG files for the documentation:
 //   quorlith_screenshots OUTPUT_FOLDER
 // on the offscreen platform, with a store of its own holding one city (Seattle), the
 // working date 21 December 2001 and civil twilight chosen. The Moon Phase dialog opens
-// on 1 January 2001 at noon, so its picture stays the same. Quick Dial shows a call from
-// Seattle to a London number.
+// on 1 January 2001 at noon, so its picture stays the same. The currency tools show five
+// countries of the seed file with its rates, the converter 100 EURO in row 1; Units
+// Conversion shows 1 mile in km. Quick Dial shows a call from Seattle to a London number.
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,6 +29,10 @@
 #include "store/settings_store.h"
 #include "tools/phone_info_dlg.h"
 #include "tools/quick_dial_dlg.h"
+#include "tools/currency_dlg.h"
+#include "tools/currency_rates_dlg.h"
+#include "tools/shopping_dlg.h"
+#include "tools/units_dlg.h"
 
 using namespace quorlith;
 
@@ -85,6 +90,37 @@ void StoreDateAndTwilight() {
   ChooseTwilightMethod(1, QStringLiteral("Civil Twilight"));
 }
 
+void StoreCurrencies() {
+  const struct {
+    const char16_t* country;
+    const char16_t* currency;
+    const char16_t* rate;
+  } countries[] = {
+      {u"USA", u"US Dollar", u"1"},
+      {u"Japan", u"Japanese Yen", u"0.00635012"},
+      {u"Andorra", u"N/A", u""},
+      {u"Switzerland", u"Swiss Franc", u"1.19995"},
+      {u"United Kingdom", u"British Pound", u"1.32382"},
+      {u"Europe", u"EURO", u"0.916257"},
+  };
+  for (const auto& c : countries) {
+    const QString key = QStringLiteral("Countries\\") + QString::fromUtf16(c.country);
+    WriteString(key, u"Currency", c.currency);
+    WriteString(key, u"Rate", c.rate);
+  }
+  WriteNumber(u"Countries", u"Count", 6);
+  // Europe, USA, Japan, United Kingdom, Switzerland
+  const uint32_t positions[] = {0, 4, 1, 3, 2};
+  for (int k = 0; k < 5; ++k)
+    WriteNumber(u"Currencies", QStringLiteral("Cur%1").arg(k + 1), positions[k]);
+}
+
+// Picks a row as the user's choice would, raising the same notification.
+void Pick(QComboBox* combo, int row) {
+  combo->setCurrentIndex(row);
+  Q_EMIT combo->activated(row);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,6 +146,7 @@ int main(int argc, char** argv) {
   StoreSeattle();
   StorePhoneFacts();
   StoreDateAndTwilight();
+  StoreCurrencies();
 
   COrvanetravelDoc document;
   CMainFrame frame(&document);
@@ -126,13 +163,26 @@ int main(int argc, char** argv) {
   CPhoneInfoDlg phoneInfo(&frame);
   CQuickDialDlg quickDial(&frame);
   DialLondon(quickDial);
+  CCurrencyDlg currency(&frame);
+  currency.ControlAs<QLineEdit>(CCurrencyDlg::kAmountIds[0])->setText(QStringLiteral("100"));
+  CCurrencyRatesDlg rates(&frame);
+  CUnitsDlg units(&frame);
+  Pick(units.ControlAs<QComboBox>(CUnitsDlg::kCategoryCombo), 1);
+  Pick(units.ControlAs<QComboBox>(CUnitsDlg::kFromCombo), 8);
+  Pick(units.ControlAs<QComboBox>(CUnitsDlg::kToCombo), 6);
+  units.ControlAs<QLineEdit>(CUnitsDlg::kValueEdit)->setText(QStringLiteral("1"));
+  CShoppingDlg shopping(&frame);
   const bool ok = Save(&frame, out + QStringLiteral("/main-window.png")) &&
                   Save(&aboutBox, out + QStringLiteral("/about-box.png")) &&
                   Save(&about, out + QStringLiteral("/about.png")) &&
                   Save(&timeInfo, out + QStringLiteral("/time-information.png")) &&
                   Save(&moonPhase, out + QStringLiteral("/moon-phase.png")) &&
                   Save(&phoneInfo, out + QStringLiteral("/phone-information.png")) &&
-                  Save(&quickDial, out + QStringLiteral("/quick-dial.png"));
+                  Save(&quickDial, out + QStringLiteral("/quick-dial.png")) &&
+                  Save(&currency, out + QStringLiteral("/currency-conversion.png")) &&
+                  Save(&rates, out + QStringLiteral("/currency-rates.png")) &&
+                  Save(&units, out + QStringLiteral("/units-conversion.png")) &&
+                  Save(&shopping, out + QStringLiteral("/shopping-information.png"));
   SetActiveRegistry(nullptr);
   return ok ? 0 : 1;
 }

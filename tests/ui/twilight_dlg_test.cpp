@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,23 +25,6 @@ class TwilightDlgTest : public test::WindowTest {
     ReadString(key, key, text);
     return text;
   }
-  static QStringList Rows(QComboBox* combo) {
-    QStringList rows;
-    for (int r = 0; r < combo->count(); ++r) rows << combo->itemText(r);
-    return rows;
-  }
-  // Opens the drop-down list and clicks the row, as the user would.
-  static void ClickRow(QComboBox* combo, int row) {
-    QTest::mouseClick(combo, Qt::LeftButton);
-    QAbstractItemView* list = combo->view();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
-    // The list ignores a release that comes sooner than a double click after it opened.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
-    QTest::mouseMove(list->viewport(), at);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    ASSERT_FALSE(list->isVisible()) << "the click closes the list";
-  }
   QStringList MessageTexts() const {
     QStringList texts;
     for (const test::RecordedMessage& m : messages_.messages) texts << m.text;
@@ -63,8 +44,8 @@ TEST_F(TwilightDlgTest, FirstOpeningListsTheBuiltInMethods) {
     EXPECT_EQ(dialog->windowTitle(), u"Twilight Conventions");
     EXPECT_EQ(dialog->size(), QSize(235, 217));
     auto* combo = dialog->ControlAs<QComboBox>(1001);
-    EXPECT_EQ(Rows(combo), (QStringList{u"Astronomical Twilight"_s, u"Civil Twilight"_s,
-                                        u"Nautical Twilight"_s}));
+    EXPECT_EQ(test::RowTexts(combo), (QStringList{u"Astronomical Twilight"_s, u"Civil Twilight"_s,
+                                                  u"Nautical Twilight"_s}));
     EXPECT_EQ(combo->currentIndex(), -1);
     for (const int id : {1022, 1023}) {
       auto* edit = dialog->ControlAs<QLineEdit>(id);
@@ -87,7 +68,7 @@ TEST_F(TwilightDlgTest, ClickedRowShowsItsAnglesAndOkMakesItActive) {
   CTwilightDlg dialog;
   dialog.show();
   auto* combo = dialog.ControlAs<QComboBox>(1001);
-  ClickRow(combo, 1);
+  test::ClickComboRow(combo, 1);
   EXPECT_EQ(combo->currentIndex(), 1);
   EXPECT_EQ(dialog.ControlAs<QLineEdit>(1022)->text(), u"6.0");
   EXPECT_EQ(dialog.ControlAs<QLineEdit>(1023)->text(), u"6.0");
@@ -111,12 +92,12 @@ TEST_F(TwilightDlgTest, CancelKeepsTheActiveMethod) {
   {
     CTwilightDlg first;
     first.show();
-    ClickRow(first.ControlAs<QComboBox>(1001), 2);
+    test::ClickComboRow(first.ControlAs<QComboBox>(1001), 2);
     first.ControlAs<QPushButton>(1)->click();
   }
   CTwilightDlg dialog;
   dialog.show();
-  ClickRow(dialog.ControlAs<QComboBox>(1001), 0);
+  test::ClickComboRow(dialog.ControlAs<QComboBox>(1001), 0);
   EXPECT_EQ(dialog.ControlAs<QLineEdit>(1022)->text(), u"18.0");
   dialog.ControlAs<QPushButton>(2)->click();
   EXPECT_FALSE(dialog.isVisible());
@@ -175,7 +156,7 @@ TEST_F(TwilightDlgTest, NewMethodIsListedNextTimeAndPutsDuskAfterSunset) {
   dialog.show();
   auto* combo = dialog.ControlAs<QComboBox>(1001);
   ASSERT_EQ(combo->count(), 4);
-  ClickRow(combo, 3);
+  test::ClickComboRow(combo, 3);
   EXPECT_EQ(dialog.ControlAs<QLineEdit>(1022)->text(), u"19.5");
   EXPECT_EQ(dialog.ControlAs<QLineEdit>(1023)->text(), u"9.0");
 }
