@@ -5,6 +5,7 @@
 #include "platform/message.h"
 #include "platform/numbers.h"
 #include "platform/registry.h"
+#include "platform/row_search.h"
 #include "store/settings_store.h"
 
 using namespace Qt::StringLiterals;
@@ -90,13 +91,7 @@ QString AngleText(QStringView tenths) {
 }
 
 int FindMethodRow(const QStringList& methods, QStringView prefix) {
-  const qsizetype count = methods.size();
-  if (prefix.isEmpty() || count == 0) return -1;
-  for (qsizetype k = 1; k <= count; ++k) {
-    const qsizetype row = k % count;
-    if (methods[row].startsWith(prefix, Qt::CaseInsensitive)) return int(row);
-  }
-  return -1;
+  return FindRowByPrefix(methods, prefix);
 }
 
 TwilightChoices LoadTwilightChoices(QObject* owner) {
