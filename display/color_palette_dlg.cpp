@@ -7,6 +7,11 @@
 #include "platform/resources.h"
 
 namespace quorlith {
+namespace {
+
+const QSize kSwatchCell(54, 64);
+
+}  // namespace
 
 CColorPaletteDlg::CColorPaletteDlg(QWidget* parent)
     : CPaintedDialog(kTemplate, parent),
@@ -16,6 +21,10 @@ CColorPaletteDlg::CColorPaletteDlg(QWidget* parent)
 }
 
 void CColorPaletteDlg::OnInitDialog() {
+  // Four swatches a row, each name on at most two lines: all eleven fit, and without a
+  // scroll bar kept in reserve the fourth column has room.
+  swatches_->setGridSize(kSwatchCell);
+  swatches_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (int i = 0; i < kPaletteSize; ++i) {
     const PaletteEntry& entry = ColorPalette[size_t(i)];
     const int row = AddString(kSwatchList, QString::fromUtf16(entry.name));

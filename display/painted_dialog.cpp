@@ -51,7 +51,12 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
     case ControlKind::ComboEdit: {
       auto* combo = new QComboBox(parent);
       combo->setEditable(c.kind == ControlKind::ComboEdit);
-      if (combo->isEditable()) combo->setInsertPolicy(QComboBox::NoInsert);
+      if (combo->isEditable()) {
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        // A chosen row shows from its start, not scrolled to its end.
+        QObject::connect(combo, &QComboBox::currentIndexChanged, combo,
+                         [combo] { combo->lineEdit()->setCursorPosition(0); });
+      }
       return combo;
     }
     case ControlKind::ListBox:

@@ -1,9 +1,10 @@
-// Renders the main window, both about boxes, Time Information and Moon Phase into PNG
-// files for the documentation:
+// Renders the main window, both about boxes, Time Information, Moon Phase, the location
+// dialogs, Change Date and the colour dialogs into PNG files for the documentation:
 //   quorlith_screenshots OUTPUT_FOLDER
-// on the offscreen platform, with a store of its own holding one city (Seattle), the
-// working date 21 December 2001 and civil twilight chosen. The Moon Phase dialog opens
-// on 1 January 2001 at noon, so its picture stays the same.
+// on the offscreen platform, with a store of its own holding Seattle (the current
+// location) and four other cities, the working date 21 December 2001 and civil twilight
+// chosen. Moon Phase and Change Date open on 1 January 2001 at noon, so their pictures
+// stay the same.
 
 #include <QApplication>
 #include <QDir>
@@ -17,11 +18,18 @@
 #include "app/main_frame.h"
 #include "app/orvanetravel_doc.h"
 #include "astro/moon_phase_dlg.h"
-#include "platform/clock.h"
 #include "astro/time_info_dlg.h"
 #include "astro/twilight_methods.h"
+#include "display/color_palette_dlg.h"
+#include "display/color_prefs_dlg.h"
+#include "platform/clock.h"
 #include "platform/home.h"
 #include "platform/registry.h"
+#include "store/add_city_dlg.h"
+#include "store/change_date_dlg.h"
+#include "store/city_queries.h"
+#include "store/delete_city_dlg.h"
+#include "store/select_location_dlg.h"
 #include "store/settings_store.h"
 
 using namespace quorlith;
@@ -29,6 +37,9 @@ using namespace quorlith;
 namespace {
 
 bool Save(QWidget* widget, const QString& path) {
+  // Shown first: a list view lays its items out only for the size it is shown at.
+  widget->show();
+  QApplication::processEvents();
   if (widget->grab().save(path)) return true;
   std::fprintf(stderr, "quorlith_screenshots: cannot write %s\n", qPrintable(path));
   return false;
@@ -44,6 +55,31 @@ void StoreSeattle() {
   WriteString(u"TimeZones\\4", u"Stdname", u"Pacific Standard Time");
   WriteString(u"TimeZones\\4", u"Dayname", u"Pacific Daylight Time");
   WriteString(u"TimeZones\\4", u"Bias", u"480");
+}
+
+// Four more cities after Seattle, for the lists of the location dialogs.
+void StoreOtherCities() {
+  WriteNumber(u"Cities", u"Count", 1);
+  WriteNumber(u"TimeZones", u"Count", 5);
+  const struct {
+    const char16_t* number;
+    const char16_t* name;
+    const char16_t* bias;
+  } zones[] = {{u"4", u"Pacific Standard Time", u"480"},
+               {u"85", u"GMT Standard Time", u"0"},
+               {u"105", u"Romance Standard Time", u"-60"},
+               {u"190", u"India Standard Time", u"-330"},
+               {u"235", u"Tokyo Standard Time", u"-540"}};
+  for (const auto& zone : zones) {
+    const QString key = QStringLiteral("TimeZones\\") + QString::fromUtf16(zone.number);
+    WriteString(key, u"Stdname", zone.name);
+    WriteString(key, u"Bias", zone.bias);
+  }
+  WriteString(u"CityName", u"CityName", u"Seattle, WA");
+  AddCity(u"Kolkata (Calcutta)", u"India", u"CCU", u"91", u"33", u"8836", u"2257", 190, nullptr);
+  AddCity(u"London", u"United Kingdom", u"LHR", u"44", u"20", u"-12", u"5151", 85, nullptr);
+  AddCity(u"Paris", u"France", u"CDG", u"33", u"1", u"235", u"4885", 105, nullptr);
+  AddCity(u"Tokyo", u"Japan", u"HND", u"81", u"3", u"13969", u"3569", 235, nullptr);
 }
 
 void StoreDateAndTwilight() {
@@ -77,6 +113,7 @@ int main(int argc, char** argv) {
   }
   SetActiveRegistry(registry.get());
   StoreSeattle();
+  StoreOtherCities();
   StoreDateAndTwilight();
 
   COrvanetravelDoc document;
@@ -90,12 +127,31 @@ int main(int argc, char** argv) {
   FixedClock clock(noon, noon);
   SetActiveClock(&clock);
   CMoonPhaseDlg moonPhase(&frame);
+  CChangeDateDlg changeDate(&frame);
   SetActiveClock(nullptr);
-  const bool ok = Save(&frame, out + QStringLiteral("/main-window.png")) &&
-                  Save(&aboutBox, out + QStringLiteral("/about-box.png")) &&
-                  Save(&about, out + QStringLiteral("/about.png")) &&
-                  Save(&timeInfo, out + QStringLiteral("/time-information.png")) &&
-                  Save(&moonPhase, out + QStringLiteral("/moon-phase.png"));
+  CSelectLocationDlg selectLocation(&frame);
+  CDeleteCityDlg deleteCity(&frame);
+  CAddCityDlg addCity(&frame);
+  CColorPrefsDlg colorPrefs(&frame);
+  CColorPaletteDlg colorPalette(&frame);
+  const struct {
+    QWidget* window;
+    const char* file;
+  } shots[] = {{&frame, "main-window"},
+               {&aboutBox, "about-box"},
+               {&about, "about"},
+               {&timeInfo, "time-information"},
+               {&moonPhase, "moon-phase"},
+               {&selectLocation, "select-location"},
+               {&addCity, "add-new-location"},
+               {&deleteCity, "delete-city"},
+               {&changeDate, "change-date"},
+               {&colorPrefs, "color-preferences"},
+               {&colorPalette, "color-palette"}};
+  bool ok = true;
+  for (const auto& shot : shots)
+    ok =
+        Save(shot.window, QStringLiteral("%1/%2.png").arg(out, QLatin1StringView(shot.file))) && ok;
   SetActiveRegistry(nullptr);
   return ok ? 0 : 1;
 }
