@@ -41,6 +41,13 @@ void CAddCityDlg::OnInitDialog() {
   AddString(kLatitudeCombo, QStringLiteral("North"));
   AddString(kLatitudeCombo, QStringLiteral("South"));
   northSouth_->setCurrentIndex(0);
+  // Only the selected rows count. A typed row name selects its row as the edit is left;
+  // any other text gives way to the row that counts, so the screen shows what is stored.
+  for (QComboBox* combo : {eastWest_, northSouth_, zones_}) {
+    connect(combo->lineEdit(), &QLineEdit::editingFinished, combo, [combo] {
+      if (combo->currentIndex() >= 0) combo->setEditText(combo->itemText(combo->currentIndex()));
+    });
+  }
 }
 
 QString CAddCityDlg::Line(int editId) const {
