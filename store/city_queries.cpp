@@ -213,7 +213,9 @@ int AddCity(QStringView cityName, QStringView country, QStringView airportCode,
 
 void DeleteCity(QObject* ownerWindow, QStringView cityKeyName) {
   const QString key = CityKey(cityKeyName);
-  if (!KeyExists(key)) {
+  // No city has an empty name: "Cities\" alone names the whole family, which a list's
+  // padding row (a "Count" above the keys) must not delete.
+  if (cityKeyName.isEmpty() || !KeyExists(key)) {
     ShowMessage(ownerWindow, u"City is not found in database"_s);
     return;
   }

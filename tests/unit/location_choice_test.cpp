@@ -96,6 +96,15 @@ TEST_F(LocationChoiceTest, AnotherRowDeletesItsCityUnderItsKeyName) {
   EXPECT_EQ(count, 2u);
 }
 
+TEST_F(LocationChoiceTest, ARowWithoutACityDeletesNothing) {
+  WriteNumber(u"Cities", u"Count", 4);  // one more than there are: the list pads with " ()"
+  EXPECT_EQ(ListCityDisplayNames().last(), u" ()");
+  EXPECT_EQ(DeleteLocation(&owner_, u" ()"), DeleteOutcome::Close);
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_EQ(messages_.messages[0].text, u"City is not found in database");
+  EXPECT_EQ(SubKeys(u"Cities"_s).size(), 3) << "the family itself must stay";
+}
+
 TEST_F(LocationChoiceTest, KolkataAsTheCurrentCityIsNotDeleted) {
   ChooseLocation(u"Kolkata [Calcutta] (India)");
   EXPECT_EQ(DeleteLocation(&owner_, u"Kolkata [Calcutta] (India)"), DeleteOutcome::KeepOpen);
