@@ -53,7 +53,7 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
       combo->setEditable(c.kind == ControlKind::ComboEdit);
       if (combo->isEditable()) {
         combo->setInsertPolicy(QComboBox::NoInsert);
-        // A chosen row shows from its start, not scrolled to its end.
+        // A chosen row shows from its start, not scrolled to the caret at its end.
         QObject::connect(combo, &QComboBox::currentIndexChanged, combo,
                          [combo] { combo->lineEdit()->setCursorPosition(0); });
       }
