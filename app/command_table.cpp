@@ -13,6 +13,8 @@
 #include "store/change_date_dlg.h"
 #include "store/delete_city_dlg.h"
 #include "store/select_location_dlg.h"
+#include "tools/phone_info_dlg.h"
+#include "tools/quick_dial_dlg.h"
 
 namespace quorlith {
 namespace {
@@ -24,9 +26,9 @@ std::unique_ptr<QDialog> Make(QWidget* owner) {
 
 constexpr CommandEntry kCommands[] = {
     {32772, u"Time Information", 133, "CTimeInfoDlg", &Make<CTimeInfoDlg>},
-    {32773, u"Phone Information", 135, "CPhoneInfoDlg", nullptr},
+    {32773, u"Phone Information", 135, "CPhoneInfoDlg", &Make<CPhoneInfoDlg>},
     {32776, u"Shopping Information", 136, "CShoppingDlg", nullptr},
-    {32775, u"Quick Dial Tool", 137, "CQuickDialDlg", nullptr},
+    {32775, u"Quick Dial Tool", 137, "CQuickDialDlg", &Make<CQuickDialDlg>},
     {32774, u"Units Conversion", 138, "CUnitsDlg", nullptr},
     {32790, u"Currency Conversion", 174, "CCurrencyDlg", nullptr},
     {32791, u"Distance Calculator", 176, "CDistanceDlg", nullptr},
@@ -42,8 +44,8 @@ constexpr CommandEntry kCommands[] = {
     {32781, u"Add New Angles", 142, "CAddAnglesDlg", &Make<CAddAnglesDlg>},
     {32792, u"Currency Rates", 175, "CCurrencyRatesDlg", nullptr},
     {32793, u"Color Preferences", 178, "CColorPrefsDlg", &Make<CColorPrefsDlg>},
-    {32783, u"Phone Information", 135, "CPhoneInfoDlg", nullptr},
-    {32786, u"Quick Dial Tool", 137, "CQuickDialDlg", nullptr},
+    {32783, u"Phone Information", 135, "CPhoneInfoDlg", &Make<CPhoneInfoDlg>},
+    {32786, u"Quick Dial Tool", 137, "CQuickDialDlg", &Make<CQuickDialDlg>},
     {32785, u"Shopping Information", 136, "CShoppingDlg", nullptr},
     {32787, u"Units Conversion", 138, "CUnitsDlg", nullptr},
     {32788, u"Time Information", 133, "CTimeInfoDlg", &Make<CTimeInfoDlg>},

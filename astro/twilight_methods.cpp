@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
+#include "platform/find_row.h"
 #include "platform/message.h"
 #include "platform/numbers.h"
 #include "platform/registry.h"
-#include "platform/row_search.h"
 #include "store/settings_store.h"
 
 using namespace Qt::StringLiterals;
@@ -91,7 +91,7 @@ QString AngleText(QStringView tenths) {
 }
 
 int FindMethodRow(const QStringList& methods, QStringView prefix) {
-  return FindRowByPrefix(methods, prefix);
+  return FindStringRow(methods, prefix);
 }
 
 TwilightChoices LoadTwilightChoices(QObject* owner) {

@@ -6,7 +6,6 @@ namespace quorlith {
 namespace {
 
 constexpr int kRowLabelX = 10;
-constexpr int kValueBoxLeft = 90;
 constexpr int kValueBoxRight = 230;
 constexpr int kValueBoxHeight = 16;
 
@@ -18,10 +17,10 @@ void PaintLabels(PaintDc& dc, std::span<const PaintedLabel> labels, Rgb color) {
     dc.TextOut(label.x, label.y, QString::fromUtf16(label.text));
 }
 
-void PaintValueRow(PaintDc& dc, int top, const QString& label, const QString& value) {
+void PaintValueRow(PaintDc& dc, int top, const QString& label, const QString& value, int boxLeft) {
   dc.SetTextColor(DisplayColors().header);
   dc.TextOut(kRowLabelX, top, label);
-  const WinRect box{kValueBoxLeft, top, kValueBoxRight, top + kValueBoxHeight};
+  const WinRect box{boxLeft, top, kValueBoxRight, top + kValueBoxHeight};
   dc.DrawFocusRect(box);
   dc.SetTextColor(DisplayColors().text);
   dc.DrawTextInBox(box, value);

@@ -19,7 +19,8 @@ struct PaintedLabel {
 
 void PaintLabels(PaintDc& dc, std::span<const PaintedLabel> labels, Rgb color);
 
-// The label at (10, top); the value box from (90, top) to (230, top + 16).
-void PaintValueRow(PaintDc& dc, int top, const QString& label, const QString& value);
+// The label at (10, top); the value box from (boxLeft, top) to (230, top + 16).
+void PaintValueRow(PaintDc& dc, int top, const QString& label, const QString& value,
+                   int boxLeft = 90);
 
 }  // namespace quorlith

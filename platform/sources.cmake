@@ -1,11 +1,11 @@
 target_sources(quorlith_core PRIVATE
   platform/clock.cpp
   platform/clock_timer.cpp
+  platform/find_row.cpp
   platform/home.cpp
   platform/message.cpp
   platform/numbers.cpp
   platform/registry.cpp
-  platform/row_search.cpp
   platform/variant_time.cpp
 )
 target_sources(quorlith_ui PRIVATE

@@ -73,6 +73,19 @@ constexpr ControlTemplate kTimeInfo133[] = {
     {1, ControlKind::Button, u"OK", kStyleDefault, 46, 132, 50, 14},
 };
 
+constexpr ControlTemplate kPhoneInfo135[] = {
+    {1, ControlKind::Button, u"OK", kStyleDefault, 46, 138, 50, 14},
+};
+
+constexpr ControlTemplate kQuickDial137[] = {
+    {1001, ControlKind::ComboEdit, nullptr, kStyleSorted, 46, 10, 88, 30},
+    {1014, ControlKind::ComboEdit, nullptr, kStyleSorted, 46, 34, 88, 30},
+    {1010, ControlKind::Edit, nullptr, kStyleNone, 46, 57, 22, 12},
+    {1015, ControlKind::Edit, nullptr, kStyleNone, 69, 57, 64, 12},
+    {1016, ControlKind::Edit, nullptr, kStyleReadOnly, 46, 82, 88, 12},
+    {1, ControlKind::Button, u"OK", kStyleDefault, 45, 116, 50, 14},
+};
+
 constexpr ControlTemplate kTwilight141[] = {
     {1001, ControlKind::Combo, nullptr, kStyleNone, 57, 14, 77, 30},
     {1022, ControlKind::Edit, nullptr, kStyleReadOnly, 57, 39, 77, 12},
@@ -100,6 +113,8 @@ constexpr DialogTemplate kTemplates[] = {
     {131, u"AddNewCity", 144, 161, kAddCity131},
     {132, u"Change Date", 145, 145, kChangeDate132},
     {133, u"Time Information", 143, 153, kTimeInfo133},
+    {135, u"Phone Information", 144, 159, kPhoneInfo135},
+    {137, u"Quick Dial Tool", 141, 137, kQuickDial137},
     {141, u"Twilight Conventions", 141, 124, kTwilight141},
     {142, u"Add New Angles", 139, 121, kAddAngles142},
     {143, u"Twilight Felp", 146, 148, kTwilightHelp143},

@@ -1,7 +1,7 @@
 #include "store/location_choice.h"
 
+#include "platform/find_row.h"
 #include "platform/message.h"
-#include "platform/row_search.h"
 #include "store/city_queries.h"
 #include "store/settings_store.h"
 
@@ -19,7 +19,7 @@ int FindCurrentCityRow(const QStringList& rows, QStringView current) {
     if (QString::compare(ShownCityName(rows[row]), current, Qt::CaseInsensitive) == 0)
       return int(row);
   }
-  return FindRowByPrefix(rows, current);
+  return FindStringRow(rows, current);
 }
 
 void ChooseLocation(QStringView rowText) {

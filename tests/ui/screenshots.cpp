@@ -1,13 +1,16 @@
-// Renders the main window, both about boxes, Time Information, Moon Phase, the location
-// dialogs, Change Date and the colour dialogs into PNG files for the documentation:
+// Renders the main window, both about boxes, Time Information, Moon Phase, Phone
+// Information, Quick Dial, the location dialogs, Change Date and the colour dialogs into
+// PNG files for the documentation:
 //   quorlith_screenshots OUTPUT_FOLDER
 // on the offscreen platform, with a store of its own holding Seattle (the current
-// location) and four other cities, the working date 21 December 2001 and civil twilight
-// chosen. Moon Phase and Change Date open on 1 January 2001 at noon, so their pictures
-// stay the same.
+// location), London and three other cities, the working date 21 December 2001 and civil
+// twilight chosen. Moon Phase and Change Date open on 1 January 2001 at noon, so their
+// pictures stay the same. Quick Dial shows a call from Seattle to a London number.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
@@ -31,15 +34,19 @@
 #include "store/delete_city_dlg.h"
 #include "store/select_location_dlg.h"
 #include "store/settings_store.h"
+#include "tools/phone_info_dlg.h"
+#include "tools/quick_dial_dlg.h"
 
 using namespace quorlith;
 
 namespace {
 
-bool Save(QWidget* widget, const QString& path) {
-  // Shown first: a list view lays its items out only for the size it is shown at.
-  widget->show();
-  QApplication::processEvents();
+bool Save(QWidget* widget, const QString& path, bool shown) {
+  // A list view lays its items out only for the size it is shown at.
+  if (shown) {
+    widget->show();
+    QApplication::processEvents();
+  }
   if (widget->grab().save(path)) return true;
   std::fprintf(stderr, "quorlith_screenshots: cannot write %s\n", qPrintable(path));
   return false;
@@ -57,9 +64,35 @@ void StoreSeattle() {
   WriteString(u"TimeZones\\4", u"Bias", u"480");
 }
 
-// Four more cities after Seattle, for the lists of the location dialogs.
+void StorePhoneFacts() {
+  const QString seattle = QStringLiteral("Cities\\Seattle, WA");
+  WriteString(seattle, u"Code", u"1");
+  WriteString(seattle, u"Areacode", u"206");
+  const QString usa = QStringLiteral("Countries\\United States");
+  WriteString(usa, u"Visa", u"1-410-581-3836");
+  WriteString(usa, u"Master", u"1-314-542-7111");
+  WriteString(usa, u"IDD", u"011");
+  WriteString(usa, u"NDD", u"1");
+  const QString london = QStringLiteral("Cities\\London");
+  WriteString(london, u"Country", u"United Kingdom");
+  WriteString(london, u"Code", u"44");
+  WriteString(london, u"Areacode", u"20");
+  WriteNumber(u"Cities", u"Count", 2);
+  WriteString(u"CityName", u"CityName", u"Seattle, WA");
+}
+
+// As the user leaves it: London chosen as the destination and a number typed.
+void DialLondon(CQuickDialDlg& dialog) {
+  auto* destination = dialog.ControlAs<QComboBox>(CQuickDialDlg::kDestination);
+  const int row = destination->findText(QStringLiteral("London (United Kingdom)"));
+  destination->setCurrentIndex(row);
+  Q_EMIT destination->activated(row);
+  dialog.ControlAs<QLineEdit>(CQuickDialDlg::kPhoneNumber)->setText(QStringLiteral("79460958"));
+}
+
+// Zones for the cities, and three more cities after Seattle and London, for the lists of
+// the location dialogs.
 void StoreOtherCities() {
-  WriteNumber(u"Cities", u"Count", 1);
   WriteNumber(u"TimeZones", u"Count", 5);
   const struct {
     const char16_t* number;
@@ -75,9 +108,7 @@ void StoreOtherCities() {
     WriteString(key, u"Stdname", zone.name);
     WriteString(key, u"Bias", zone.bias);
   }
-  WriteString(u"CityName", u"CityName", u"Seattle, WA");
   AddCity(u"Kolkata (Calcutta)", u"India", u"CCU", u"91", u"33", u"8836", u"2257", 190, nullptr);
-  AddCity(u"London", u"United Kingdom", u"LHR", u"44", u"20", u"-12", u"5151", 85, nullptr);
   AddCity(u"Paris", u"France", u"CDG", u"33", u"1", u"235", u"4885", 105, nullptr);
   AddCity(u"Tokyo", u"Japan", u"HND", u"81", u"3", u"13969", u"3569", 235, nullptr);
 }
@@ -113,6 +144,7 @@ int main(int argc, char** argv) {
   }
   SetActiveRegistry(registry.get());
   StoreSeattle();
+  StorePhoneFacts();
   StoreOtherCities();
   StoreDateAndTwilight();
 
@@ -129,6 +161,9 @@ int main(int argc, char** argv) {
   CMoonPhaseDlg moonPhase(&frame);
   CChangeDateDlg changeDate(&frame);
   SetActiveClock(nullptr);
+  CPhoneInfoDlg phoneInfo(&frame);
+  CQuickDialDlg quickDial(&frame);
+  DialLondon(quickDial);
   CSelectLocationDlg selectLocation(&frame);
   CDeleteCityDlg deleteCity(&frame);
   CAddCityDlg addCity(&frame);
@@ -137,21 +172,25 @@ int main(int argc, char** argv) {
   const struct {
     QWidget* window;
     const char* file;
-  } shots[] = {{&frame, "main-window"},
-               {&aboutBox, "about-box"},
-               {&about, "about"},
-               {&timeInfo, "time-information"},
-               {&moonPhase, "moon-phase"},
-               {&selectLocation, "select-location"},
-               {&addCity, "add-new-location"},
-               {&deleteCity, "delete-city"},
-               {&changeDate, "change-date"},
-               {&colorPrefs, "color-preferences"},
-               {&colorPalette, "color-palette"}};
+    bool shown;  // with the focus where a user finds it
+  } shots[] = {{&frame, "main-window", false},
+               {&aboutBox, "about-box", false},
+               {&about, "about", false},
+               {&timeInfo, "time-information", false},
+               {&moonPhase, "moon-phase", false},
+               {&phoneInfo, "phone-information", false},
+               {&quickDial, "quick-dial", false},
+               {&selectLocation, "select-location", true},
+               {&addCity, "add-new-location", true},
+               {&deleteCity, "delete-city", true},
+               {&changeDate, "change-date", true},
+               {&colorPrefs, "color-preferences", true},
+               {&colorPalette, "color-palette", true}};
   bool ok = true;
-  for (const auto& shot : shots)
-    ok =
-        Save(shot.window, QStringLiteral("%1/%2.png").arg(out, QLatin1StringView(shot.file))) && ok;
+  for (const auto& shot : shots) {
+    const QString path = QStringLiteral("%1/%2.png").arg(out, QLatin1StringView(shot.file));
+    ok = Save(shot.window, path, shot.shown) && ok;
+  }
   SetActiveRegistry(nullptr);
   return ok ? 0 : 1;
 }

@@ -1,8 +1,8 @@
-#include "platform/row_search.h"
+#include "platform/find_row.h"
 
 namespace quorlith {
 
-int FindRowByPrefix(const QStringList& rows, QStringView prefix) {
+int FindStringRow(const QStringList& rows, QStringView prefix) {
   const qsizetype count = rows.size();
   if (prefix.isEmpty() || count == 0) return -1;
   for (qsizetype k = 1; k <= count; ++k) {

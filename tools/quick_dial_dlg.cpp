@@ -1,0 +1,99 @@
+#include "tools/quick_dial_dlg.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "display/colors.h"
+#include "display/painted_text.h"
+#include "platform/find_row.h"
+#include "platform/paint.h"
+#include "store/city_controls.h"
+#include "store/settings_store.h"
+#include "tools/dial_string.h"
+
+namespace quorlith {
+namespace {
+
+const PaintedLabel kLabels[] = {
+    {10, 20, u"You are in"},
+    {10, 60, u"Destination"},
+    {10, 100, u"Phone No"},
+    {10, 145, u"You dial"},
+};
+
+// What a 1024-unit buffer receives of a control's text.
+QString BufferText(const QString& text) {
+  return text.left(kTextBufferUnits - 1);
+}
+
+std::optional<QString> SelectedEntry(const QComboBox* picker) {
+  const int row = picker->currentIndex();
+  if (row < 0) return std::nullopt;
+  return BufferText(picker->itemText(row));
+}
+
+QStringList Rows(const QComboBox* picker) {
+  QStringList rows;
+  rows.reserve(picker->count());
+  for (int i = 0; i < picker->count(); ++i) rows << picker->itemText(i);
+  return rows;
+}
+
+// The area code of the city an entry names; empty without an entry.
+QString EntryAreaCode(const std::optional<QString>& entry) {
+  QString areaCode;
+  if (!entry) return areaCode;
+  QString city;
+  QString country;
+  SplitCityDisplayName(*entry, city, country);
+  GetCityAreaCode(city, areaCode);
+  return areaCode;
+}
+
+}  // namespace
+
+CQuickDialDlg::CQuickDialDlg(QWidget* parent)
+    : CPaintedDialog(kTemplate, parent),
+      areaCode_(ControlAs<QLineEdit>(kAreaCode)),
+      youAreIn_(ControlAs<QComboBox>(kYouAreIn)),
+      dialString_(ControlAs<QLineEdit>(kDialString)),
+      phoneNumber_(ControlAs<QLineEdit>(kPhoneNumber)),
+      destination_(ControlAs<QComboBox>(kDestination)) {
+  OnInitDialog();
+  // Connected after the initial writes, which raise no notification.
+  connect(youAreIn_, &QComboBox::activated, this, &CQuickDialDlg::UpdateDialString);
+  connect(destination_, &QComboBox::activated, this, &CQuickDialDlg::OnSelEndOkDestination);
+  connect(phoneNumber_, &QLineEdit::textChanged, this, &CQuickDialDlg::UpdateDialString);
+  connect(areaCode_, &QLineEdit::textChanged, this, &CQuickDialDlg::UpdateDialString);
+}
+
+void CQuickDialDlg::OnInitDialog() {
+  FillCityCombo(youAreIn_);
+  FillCityCombo(destination_);
+  QString current;
+  ReadString(u"CityName", u"CityName", current);
+  // No row for the current city leaves both pickers without a selection.
+  const int row = FindStringRow(Rows(youAreIn_), current);
+  youAreIn_->setCurrentIndex(row);
+  destination_->setCurrentIndex(row);
+  areaCode_->setText(EntryAreaCode(SelectedEntry(youAreIn_)));
+}
+
+void CQuickDialDlg::OnSelEndOkDestination() {
+  // Replaces a typed area code; the write itself recomputes the dial string too.
+  areaCode_->setText(EntryAreaCode(SelectedEntry(destination_)));
+  UpdateDialString();
+}
+
+void CQuickDialDlg::UpdateDialString() {
+  const std::optional<QString> text =
+      ComputeDialString({SelectedEntry(youAreIn_), SelectedEntry(destination_),
+                         BufferText(areaCode_->text()), BufferText(phoneNumber_->text())});
+  if (text) dialString_->setText(*text);
+}
+
+void CQuickDialDlg::Paint(PaintDc& dc) {
+  PaintLabels(dc, kLabels, DisplayColors().header);
+}
+
+}  // namespace quorlith
