@@ -8,6 +8,11 @@
 #include "astro/moon_phase_dlg.h"
 #include "astro/time_info_dlg.h"
 #include "astro/twilight_dlg.h"
+#include "display/color_prefs_dlg.h"
+#include "store/add_city_dlg.h"
+#include "store/change_date_dlg.h"
+#include "store/delete_city_dlg.h"
+#include "store/select_location_dlg.h"
 #include "tools/phone_info_dlg.h"
 #include "tools/quick_dial_dlg.h"
 #include "tools/currency_dlg.h"
@@ -35,14 +40,14 @@ constexpr CommandEntry kCommands[] = {
     {32795, u"World Time", 192, "CWorldTimeDlg", nullptr},
     {32796, u"Time Calculator", 193, "CTimeCalcDlg", nullptr},
     {32789, u"About Quorlith...", 169, "CAboutBoxDlg", &Make<CAboutBoxDlg>},
-    {32778, u"Select Location", 130, "CSelectLocationDlg", nullptr},
-    {32779, u"AddNewCity", 131, "CAddCityDlg", nullptr},
-    {32784, u"Delete City", 145, "CDeleteCityDlg", nullptr},
-    {32777, u"Change Date", 132, "CChangeDateDlg", nullptr},
+    {32778, u"Select Location", 130, "CSelectLocationDlg", &Make<CSelectLocationDlg>},
+    {32779, u"AddNewCity", 131, "CAddCityDlg", &Make<CAddCityDlg>},
+    {32784, u"Delete City", 145, "CDeleteCityDlg", &Make<CDeleteCityDlg>},
+    {32777, u"Change Date", 132, "CChangeDateDlg", &Make<CChangeDateDlg>},
     {32780, u"Twilight Conventions", 141, "CTwilightDlg", &Make<CTwilightDlg>},
     {32781, u"Add New Angles", 142, "CAddAnglesDlg", &Make<CAddAnglesDlg>},
     {32792, u"Currency Rates", 175, "CCurrencyRatesDlg", &Make<CCurrencyRatesDlg>},
-    {32793, u"Color Preferences", 178, "CColorPrefsDlg", nullptr},
+    {32793, u"Color Preferences", 178, "CColorPrefsDlg", &Make<CColorPrefsDlg>},
     {32783, u"Phone Information", 135, "CPhoneInfoDlg", &Make<CPhoneInfoDlg>},
     {32786, u"Quick Dial Tool", 137, "CQuickDialDlg", &Make<CQuickDialDlg>},
     {32785, u"Shopping Information", 136, "CShoppingDlg", &Make<CShoppingDlg>},

@@ -89,7 +89,9 @@ bool CMainFrame::TriggerCommand(int command) {
 }
 
 void CMainFrame::OnCommand(int command) {
-  RunCommandDialog(command, this);
+  // A dialog may have changed the location, the date or the colours; a desktop does not
+  // repaint what a closed dialog covered, so the view is asked to.
+  if (RunCommandDialog(command, this)) view_->update();
 }
 
 }  // namespace quorlith

@@ -62,9 +62,14 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
     case ControlKind::ListBox:
       return new QListWidget(parent);
     case ControlKind::ListView: {
+      // Large icons with their names below them, one item selectable at a time.
       auto* list = new QListWidget(parent);
       list->setViewMode(QListView::IconMode);
       list->setMovement(QListView::Static);
+      list->setResizeMode(QListView::Adjust);
+      list->setIconSize(QSize(kIconSize, kIconSize));
+      list->setWordWrap(true);
+      list->setSelectionMode(QAbstractItemView::SingleSelection);
       return list;
     }
     case ControlKind::Date:

@@ -5,6 +5,12 @@
 namespace quorlith {
 namespace {
 
+constexpr ControlTemplate kDeleteCity145[] = {
+    {1030, ControlKind::ListBox, nullptr, kStyleNone, 9, 22, 125, 96},
+    {1, ControlKind::Button, u"Delete", kStyleDefault, 13, 129, 50, 14},
+    {2, ControlKind::Button, u"Cancel", kStyleNone, 81, 129, 50, 14},
+};
+
 constexpr ControlTemplate kAboutBox169[] = {
     {-1, ControlKind::Icon, u"128", kStyleNone, 14, 14, 21, 20},
     {1, ControlKind::Button, u"OK", kStyleDefault, 46, 73, 50, 14},
@@ -15,9 +21,52 @@ constexpr ControlTemplate kAbout100[] = {
     {1002, ControlKind::Button, u"Ok", kStyleNone, 34, 67, 50, 14},
 };
 
+constexpr ControlTemplate kColorPrefs178[] = {
+    {1040, ControlKind::Button, u"Change Background Color", kStyleNone, 16, 39, 108, 14},
+    {1041, ControlKind::Button, u"Change Text Color", kStyleNone, 16, 65, 108, 14},
+    {1042, ControlKind::Button, u"Change Header Color", kStyleNone, 16, 91, 108, 14},
+    {1, ControlKind::Button, u"OK", kStyleDefault, 18, 124, 50, 14},
+    {2, ControlKind::Button, u"Cancel", kStyleNone, 72, 124, 50, 14},
+};
+
+constexpr ControlTemplate kColorPalette179[] = {
+    {1060, ControlKind::ListView, nullptr, kStyleSorted, 3, 7, 132, 119},
+    {1, ControlKind::Button, u"OK", kStyleDefault, 21, 137, 50, 14},
+    {2, ControlKind::Button, u"Cancel", kStyleNone, 75, 137, 50, 14},
+};
+
 constexpr ControlTemplate kMoonPhase180[] = {
     {1, ControlKind::Button, u"OK", kStyleNone, 43, 132, 50, 14},
     {1046, ControlKind::Date, nullptr, kStyleNone, 41, 10, 88, 14},
+};
+
+constexpr ControlTemplate kSelectLocation130[] = {
+    {1005, ControlKind::ListBox, nullptr, kStyleSorted, 7, 25, 129, 82},
+    {1, ControlKind::Button, u"OK", kStyleNone, 17, 131, 50, 14},
+    {2, ControlKind::Button, u"Cancel", kStyleNone, 76, 131, 50, 14},
+};
+
+constexpr ControlTemplate kAddCity131[] = {
+    {1006, ControlKind::Edit, nullptr, kStyleNone, 53, 4, 84, 14},
+    {1007, ControlKind::Edit, nullptr, kStyleNone, 53, 20, 84, 14},
+    {1008, ControlKind::Edit, nullptr, kStyleNone, 53, 36, 84, 14},
+    {1009, ControlKind::Edit, nullptr, kStyleNone, 53, 52, 24, 14},
+    {1013, ControlKind::Edit, nullptr, kStyleNone, 114, 52, 23, 14},
+    {1010, ControlKind::Edit, nullptr, kStyleNone, 53, 69, 24, 14},
+    {1014, ControlKind::Edit, nullptr, kStyleNone, 114, 69, 23, 14},
+    {1011, ControlKind::Edit, nullptr, kStyleNone, 53, 84, 37, 14},
+    {1022, ControlKind::ComboEdit, nullptr, kStyleSorted, 96, 86, 41, 30},
+    {1012, ControlKind::Edit, nullptr, kStyleNone, 53, 100, 37, 14},
+    {1021, ControlKind::ComboEdit, nullptr, kStyleSorted, 96, 103, 41, 30},
+    {1001, ControlKind::ComboEdit, nullptr, kStyleNone, 53, 116, 84, 30},
+    {1, ControlKind::Button, u"OK", kStyleDefault, 27, 144, 40, 10},
+    {2, ControlKind::Button, u"Cancel", kStyleNone, 76, 144, 40, 10},
+};
+
+constexpr ControlTemplate kChangeDate132[] = {
+    {1007, ControlKind::Date, nullptr, kStyleNone, 54, 12, 84, 15},
+    {1, ControlKind::Button, u"OK", kStyleDefault, 15, 121, 50, 14},
+    {2, ControlKind::Button, u"Cancel", kStyleNone, 75, 121, 50, 14},
 };
 
 constexpr ControlTemplate kTimeInfo133[] = {
@@ -104,6 +153,9 @@ constexpr ControlTemplate kCurrencyRates175[] = {
 
 constexpr DialogTemplate kTemplates[] = {
     {100, u"About Quorlith", 125, 92, kAbout100},
+    {130, u"Select Location", 143, 153, kSelectLocation130},
+    {131, u"AddNewCity", 144, 161, kAddCity131},
+    {132, u"Change Date", 145, 145, kChangeDate132},
     {133, u"Time Information", 143, 153, kTimeInfo133},
     {135, u"Phone Information", 144, 159, kPhoneInfo135},
     {136, u"Shopping Information", 144, 158, kShopping136},
@@ -112,9 +164,12 @@ constexpr DialogTemplate kTemplates[] = {
     {141, u"Twilight Conventions", 141, 124, kTwilight141},
     {142, u"Add New Angles", 139, 121, kAddAngles142},
     {143, u"Twilight Felp", 146, 148, kTwilightHelp143},
+    {145, u"Delete City", 144, 150, kDeleteCity145},
     {169, u"About Quorlith...", 144, 94, kAboutBox169},
     {174, u"Currency Conversion", 147, 143, kCurrency174},
     {175, u"Currency Rates", 153, 151, kCurrencyRates175},
+    {178, u"Color Preferences", 141, 145, kColorPrefs178},
+    {179, u"Color Palette", 148, 158, kColorPalette179},
     {180, u"Moon Phase", 138, 153, kMoonPhase180},
 };
 

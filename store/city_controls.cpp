@@ -4,6 +4,7 @@
 #include <QListWidget>
 
 #include "platform/sorted_rows.h"
+#include "store/location_choice.h"
 
 namespace quorlith {
 
@@ -13,6 +14,19 @@ void FillCityCombo(QComboBox* combo) {
 
 void FillCityListBox(QListWidget* list) {
   for (const QString& name : ListCityDisplayNames()) AddRow(list, name);
+}
+
+void SelectCurrentCityRow(QListWidget* list) {
+  QStringList rows;
+  for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+  const int row = FindCurrentCityRow(rows, CurrentCityShownName());
+  if (row >= 0) list->setCurrentRow(row);
+}
+
+std::optional<QString> SelectedRowText(const QListWidget* list) {
+  const QList<QListWidgetItem*> selected = list->selectedItems();
+  if (selected.isEmpty()) return std::nullopt;
+  return selected.first()->text();
 }
 
 void FillZoneCombo(ZoneRows& rows, QComboBox* combo) {

@@ -1,6 +1,8 @@
 #pragma once
 // Fills the city and zone controls of the location dialogs from the store.
 
+#include <optional>
+
 #include "store/city_queries.h"
 
 class QComboBox;
@@ -12,6 +14,12 @@ namespace quorlith {
 // sorted style decides where each row lands. Nothing is cleared or selected.
 void FillCityCombo(QComboBox* combo);
 void FillCityListBox(QListWidget* list);
+
+// The row of the current location ("CityName"), as Select Location and Delete City
+// select it when they open; no row when none matches.
+void SelectCurrentCityRow(QListWidget* list);
+// The text of the selected row; std::nullopt when no row is selected.
+std::optional<QString> SelectedRowText(const QListWidget* list);
 
 // Appends one row per zone (never sorted, so row r is the zone of rows[r]) and
 // selects row 0.

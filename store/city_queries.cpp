@@ -63,10 +63,14 @@ QString CityKeyName(QStringView shownName) {
   return shownName.toString();
 }
 
-QString CurrentCityKeyName() {
+QString CurrentCityShownName() {
   QString shown;
   ReadString(u"CityName", u"CityName", shown);
-  return CityKeyName(shown);
+  return shown;
+}
+
+QString CurrentCityKeyName() {
+  return CityKeyName(CurrentCityShownName());
 }
 
 QString CityDisplayName(QStringView keyName, QStringView country) {
@@ -74,15 +78,20 @@ QString CityDisplayName(QStringView keyName, QStringView country) {
   return keyName.toString().append(u" (").append(country).append(u')');
 }
 
+QString ShownCityName(QStringView displayName) {
+  const qsizetype open = displayName.indexOf(u'(');
+  if (open < 0) return displayName.toString();
+  // The character before "(" is the blank that separates the country.
+  return displayName.first(std::max<qsizetype>(open - 1, 0)).toString();
+}
+
 void SplitCityDisplayName(QStringView displayName, QString& cityOut, QString& countryOut) {
+  cityOut = CityKeyName(ShownCityName(displayName));
   const qsizetype open = displayName.indexOf(u'(');
   if (open < 0) {
-    cityOut = CityKeyName(displayName);
     countryOut.clear();
     return;
   }
-  // The character before "(" is the blank that separates the country.
-  cityOut = CityKeyName(displayName.first(std::max<qsizetype>(open - 1, 0)));
   const QStringView rest = displayName.sliced(open + 1);
   const qsizetype close = rest.indexOf(u')');
   countryOut = (close < 0 ? rest : rest.first(close)).toString();
@@ -204,7 +213,9 @@ int AddCity(QStringView cityName, QStringView country, QStringView airportCode,
 
 void DeleteCity(QObject* ownerWindow, QStringView cityKeyName) {
   const QString key = CityKey(cityKeyName);
-  if (!KeyExists(key)) {
+  // No city has an empty name: "Cities\" alone names the whole family, which a list's
+  // padding row (a "Count" above the keys) must not delete.
+  if (cityKeyName.isEmpty() || !KeyExists(key)) {
     ShowMessage(ownerWindow, u"City is not found in database"_s);
     return;
   }

@@ -1,11 +1,13 @@
 // Renders the main window, both about boxes, Time Information, Moon Phase, the
-// conversion tools and the phone tools into PNG files for the documentation:
+// conversion tools, the phone tools, the location dialogs, Change Date and the colour
+// dialogs into PNG files for the documentation:
 //   quorlith_screenshots OUTPUT_FOLDER
-// on the offscreen platform, with a store of its own holding one city (Seattle), the
-// working date 21 December 2001 and civil twilight chosen. The Moon Phase dialog opens
-// on 1 January 2001 at noon, so its picture stays the same. The currency tools show five
-// countries of the seed file with its rates, the converter 100 EURO in row 1; Units
-// Conversion shows 1 mile in km. Quick Dial shows a call from Seattle to a London number.
+// on the offscreen platform, with a store of its own holding Seattle (the current
+// location), London and three other cities, the working date 21 December 2001 and civil
+// twilight chosen. Moon Phase and Change Date open on 1 January 2001 at noon, so their
+// pictures stay the same. The currency tools show five countries of the seed file with
+// its rates, the converter 100 EURO in row 1; Units Conversion shows 1 mile in km. Quick
+// Dial shows a call from Seattle to a London number.
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,9 +25,16 @@
 #include "astro/moon_phase_dlg.h"
 #include "astro/time_info_dlg.h"
 #include "astro/twilight_methods.h"
+#include "display/color_palette_dlg.h"
+#include "display/color_prefs_dlg.h"
 #include "platform/clock.h"
 #include "platform/home.h"
 #include "platform/registry.h"
+#include "store/add_city_dlg.h"
+#include "store/change_date_dlg.h"
+#include "store/city_queries.h"
+#include "store/delete_city_dlg.h"
+#include "store/select_location_dlg.h"
 #include "store/settings_store.h"
 #include "tools/phone_info_dlg.h"
 #include "tools/quick_dial_dlg.h"
@@ -38,7 +47,12 @@ using namespace quorlith;
 
 namespace {
 
-bool Save(QWidget* widget, const QString& path) {
+bool Save(QWidget* widget, const QString& path, bool shown) {
+  // A list view lays its items out only for the size it is shown at.
+  if (shown) {
+    widget->show();
+    QApplication::processEvents();
+  }
   if (widget->grab().save(path)) return true;
   std::fprintf(stderr, "quorlith_screenshots: cannot write %s\n", qPrintable(path));
   return false;
@@ -80,6 +94,29 @@ void DialLondon(CQuickDialDlg& dialog) {
   destination->setCurrentIndex(row);
   Q_EMIT destination->activated(row);
   dialog.ControlAs<QLineEdit>(CQuickDialDlg::kPhoneNumber)->setText(QStringLiteral("79460958"));
+}
+
+// Zones for the cities, and three more cities after Seattle and London, for the lists of
+// the location dialogs.
+void StoreOtherCities() {
+  WriteNumber(u"TimeZones", u"Count", 5);
+  const struct {
+    const char16_t* number;
+    const char16_t* name;
+    const char16_t* bias;
+  } zones[] = {{u"4", u"Pacific Standard Time", u"480"},
+               {u"85", u"GMT Standard Time", u"0"},
+               {u"105", u"Romance Standard Time", u"-60"},
+               {u"190", u"India Standard Time", u"-330"},
+               {u"235", u"Tokyo Standard Time", u"-540"}};
+  for (const auto& zone : zones) {
+    const QString key = QStringLiteral("TimeZones\\") + QString::fromUtf16(zone.number);
+    WriteString(key, u"Stdname", zone.name);
+    WriteString(key, u"Bias", zone.bias);
+  }
+  AddCity(u"Kolkata (Calcutta)", u"India", u"CCU", u"91", u"33", u"8836", u"2257", 190, nullptr);
+  AddCity(u"Paris", u"France", u"CDG", u"33", u"1", u"235", u"4885", 105, nullptr);
+  AddCity(u"Tokyo", u"Japan", u"HND", u"81", u"3", u"13969", u"3569", 235, nullptr);
 }
 
 void StoreDateAndTwilight() {
@@ -145,6 +182,7 @@ int main(int argc, char** argv) {
   SetActiveRegistry(registry.get());
   StoreSeattle();
   StorePhoneFacts();
+  StoreOtherCities();
   StoreDateAndTwilight();
   StoreCurrencies();
 
@@ -159,6 +197,7 @@ int main(int argc, char** argv) {
   FixedClock clock(noon, noon);
   SetActiveClock(&clock);
   CMoonPhaseDlg moonPhase(&frame);
+  CChangeDateDlg changeDate(&frame);
   SetActiveClock(nullptr);
   CPhoneInfoDlg phoneInfo(&frame);
   CQuickDialDlg quickDial(&frame);
@@ -172,17 +211,37 @@ int main(int argc, char** argv) {
   Pick(units.ControlAs<QComboBox>(CUnitsDlg::kToCombo), 6);
   units.ControlAs<QLineEdit>(CUnitsDlg::kValueEdit)->setText(QStringLiteral("1"));
   CShoppingDlg shopping(&frame);
-  const bool ok = Save(&frame, out + QStringLiteral("/main-window.png")) &&
-                  Save(&aboutBox, out + QStringLiteral("/about-box.png")) &&
-                  Save(&about, out + QStringLiteral("/about.png")) &&
-                  Save(&timeInfo, out + QStringLiteral("/time-information.png")) &&
-                  Save(&moonPhase, out + QStringLiteral("/moon-phase.png")) &&
-                  Save(&phoneInfo, out + QStringLiteral("/phone-information.png")) &&
-                  Save(&quickDial, out + QStringLiteral("/quick-dial.png")) &&
-                  Save(&currency, out + QStringLiteral("/currency-conversion.png")) &&
-                  Save(&rates, out + QStringLiteral("/currency-rates.png")) &&
-                  Save(&units, out + QStringLiteral("/units-conversion.png")) &&
-                  Save(&shopping, out + QStringLiteral("/shopping-information.png"));
+  CSelectLocationDlg selectLocation(&frame);
+  CDeleteCityDlg deleteCity(&frame);
+  CAddCityDlg addCity(&frame);
+  CColorPrefsDlg colorPrefs(&frame);
+  CColorPaletteDlg colorPalette(&frame);
+  const struct {
+    QWidget* window;
+    const char* file;
+    bool shown;  // with the focus where a user finds it
+  } shots[] = {{&frame, "main-window", false},
+               {&aboutBox, "about-box", false},
+               {&about, "about", false},
+               {&timeInfo, "time-information", false},
+               {&moonPhase, "moon-phase", false},
+               {&phoneInfo, "phone-information", false},
+               {&quickDial, "quick-dial", false},
+               {&currency, "currency-conversion", false},
+               {&rates, "currency-rates", false},
+               {&units, "units-conversion", false},
+               {&shopping, "shopping-information", false},
+               {&selectLocation, "select-location", true},
+               {&addCity, "add-new-location", true},
+               {&deleteCity, "delete-city", true},
+               {&changeDate, "change-date", true},
+               {&colorPrefs, "color-preferences", true},
+               {&colorPalette, "color-palette", true}};
+  bool ok = true;
+  for (const auto& shot : shots) {
+    const QString path = QStringLiteral("%1/%2.png").arg(out, QLatin1StringView(shot.file));
+    ok = Save(shot.window, path, shot.shown) && ok;
+  }
   SetActiveRegistry(nullptr);
   return ok ? 0 : 1;
 }
