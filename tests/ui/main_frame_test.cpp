@@ -99,6 +99,7 @@ TEST_F(MainFrameTest, ExitClosesTheWindowAndWritesNothing) {
 }
 
 struct AboutCase {
+  const char* what;
   int command;
   const char* caption;
   QSize size;
@@ -133,7 +134,8 @@ TEST_P(AboutBoxTest, PaintsItsLinesAndClosesOnOk) {
 
 INSTANTIATE_TEST_SUITE_P(
     Both, AboutBoxTest,
-    testing::Values(AboutCase{32789,
+    testing::Values(AboutCase{"Command 32789",
+                              32789,
                               "About Quorlith...",
                               {240, 165},
                               1,
@@ -142,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                                {u"The Quorlith developers"_s, 70, 60, u"#800000"_s},
                                {u"Documentation: README.md"_s, 30, 80, u"#800000"_s},
                                {u"No support e-mail address"_s, 30, 100, u"#800000"_s}}},
-                    AboutCase{57664,
+                    AboutCase{"Command 57664",
+                              57664,
                               "About Quorlith",
                               {208, 161},
                               1002,
@@ -151,9 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {u"The Quorlith developers"_s, 40, 60, u"#800000"_s},
                                {u"Documentation: README.md"_s, 10, 80, u"#800000"_s},
                                {u"No support e-mail address"_s, 10, 100, u"#800000"_s}}}),
-    [](const testing::TestParamInfo<AboutCase>& info) {
-      return "Command" + std::to_string(info.param.command);
-    });
+    test::NameFromWhat());
 
 TEST_F(MainFrameTest, AboutBoxButtonsSitWhereTheTemplateSays) {
   CAboutBoxDlg box;

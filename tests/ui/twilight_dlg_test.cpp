@@ -162,7 +162,7 @@ TEST_F(TwilightDlgTest, NewMethodIsListedNextTimeAndPutsDuskAfterSunset) {
 }
 
 struct AddCase {
-  const char* label;
+  const char* what;
   const char16_t* name;
   const char16_t* dawn;
   const char16_t* dusk;
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                 u"Your method cannot be added!  The Dawn Twilight Angle must be a number", true},
         AddCase{"DuskNotANumber", u"Test", u"18", u"late",
                 u"Your method cannot be added!  The Dusk Twilight Angle must be a number", true}),
-    [](const testing::TestParamInfo<AddCase>& info) { return std::string(info.param.label); });
+    test::NameFromWhat());
 
 TEST_F(TwilightDlgTest, AddingBeforeAnyMethodExistsCannotOpenTheCounter) {
   COrvanetravelDoc document;

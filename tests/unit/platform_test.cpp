@@ -13,6 +13,7 @@ namespace quorlith {
 namespace {
 
 struct VariantCase {
+  const char* what;
   int year, month, day, hour, minute, second;
   double variant;
 };
@@ -30,13 +31,15 @@ TEST_P(VariantTimeTest, ConvertsBothWays) {
   EXPECT_EQ(back, t);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, VariantTimeTest,
-                         testing::Values(VariantCase{1899, 12, 30, 0, 0, 0, 0.0},
-                                         VariantCase{1900, 1, 1, 0, 0, 0, 2.0},
-                                         VariantCase{1899, 12, 31, 6, 0, 0, 1.25},
-                                         VariantCase{1899, 12, 29, 6, 0, 0, -1.25},
-                                         VariantCase{2004, 2, 29, 12, 0, 0, 38046.5},
-                                         VariantCase{2026, 12, 31, 18, 0, 0, 46387.75}));
+INSTANTIATE_TEST_SUITE_P(
+    Dates, VariantTimeTest,
+    testing::Values(VariantCase{"epoch", 1899, 12, 30, 0, 0, 0, 0.0},
+                    VariantCase{"1900-01-01", 1900, 1, 1, 0, 0, 0, 2.0},
+                    VariantCase{"day after the epoch at 6h", 1899, 12, 31, 6, 0, 0, 1.25},
+                    VariantCase{"day before the epoch at 6h", 1899, 12, 29, 6, 0, 0, -1.25},
+                    VariantCase{"leap day noon", 2004, 2, 29, 12, 0, 0, 38046.5},
+                    VariantCase{"2026-12-31 18h", 2026, 12, 31, 18, 0, 0, 46387.75}),
+    test::NameFromWhat());
 
 TEST(VariantTimeTest, OneDayStepsCrossMonthsAndLeapDays) {
   double v = 0;

@@ -85,7 +85,7 @@ TEST_F(SeedImportTest, EmptyPhoneFileGivesOnlyEurope) {
 }
 
 struct LinesCase {
-  const char* name;
+  const char* what;
   QByteArray bytes;
   QStringList keys;  // city keys expected, in order
   uint32_t count;
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                   2},
         LinesCase{"duplicates_count_twice", kA + "\n" + kA + "\n", {u"Alpha"_s}, 2},
         LinesCase{"utf8_bom", "\xEF\xBB\xBF" + kA + "\n", {u"Alpha"_s}, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::NameFromWhat());
 
 TEST(SeedTextTest, DecodesTheEncodingsAHandheldFileMayHave) {
   const QString zurich = u"Zürich[Switzerland]855,4737,1,41,44,ZRH"_s;

@@ -193,7 +193,7 @@ TEST_F(TwilightMethodsTest, NewMethodBecomesTheNextKey) {
 }
 
 struct RefusalCase {
-  const char* label;
+  const char* what;
   const char16_t* name;
   const char16_t* dawn;
   const char16_t* dusk;
@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"DawnBeforeDusk", u"Test", u"x", u"",
                     u"Your method cannot be added!  The Dawn Twilight Angle must be a number",
                     AddMethodOutcome::KeepOpen}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.label); });
+    test::NameFromWhat());
 
 TEST_F(TwilightMethodsTest, AddingBeforeTheFirstOpeningCannotOpenTheCounter) {
   EXPECT_EQ(AddTwilightMethod(&owner_, u"Test", u"19.5", u"9"), AddMethodOutcome::Close);
