@@ -13,10 +13,10 @@
 #include "store/change_date_dlg.h"
 #include "store/delete_city_dlg.h"
 #include "store/select_location_dlg.h"
-#include "tools/phone_info_dlg.h"
-#include "tools/quick_dial_dlg.h"
 #include "tools/currency_dlg.h"
 #include "tools/currency_rates_dlg.h"
+#include "tools/phone_info_dlg.h"
+#include "tools/quick_dial_dlg.h"
 #include "tools/shopping_dlg.h"
 #include "tools/units_dlg.h"
 
