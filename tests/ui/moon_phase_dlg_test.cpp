@@ -12,6 +12,7 @@
 #include "astro/moon_format.h"
 #include "astro/moon_phase_dlg.h"
 #include "platform/resources.h"
+#include "res/command_ids.h"
 #include "ui/ui_test_support.h"
 
 using namespace Qt::StringLiterals;
@@ -228,7 +229,7 @@ TEST_F(MoonPhaseDlgTest, OpensFromItsCommandAndClosesOnOkWritingNothing) {
   COrvanetravelDoc document;
   CMainFrame frame(&document);
   frame.show();
-  EXPECT_TRUE(frame.CommandAction(32794)->isEnabled());
+  EXPECT_TRUE(frame.CommandAction(kCommandMoonPhase)->isEnabled());
   bool wrote = false;
   bool seen = false;
   test::OnNextModal([&](QWidget* modal) {
@@ -251,7 +252,7 @@ TEST_F(MoonPhaseDlgTest, OpensFromItsCommandAndClosesOnOkWritingNothing) {
     ok->click();
     registry_->SetWriteFault(nullptr);
   });
-  EXPECT_TRUE(frame.TriggerCommand(32794));  // returns once the dialog closed
+  EXPECT_TRUE(frame.TriggerCommand(kCommandMoonPhase));  // returns once the dialog closed
   EXPECT_TRUE(seen);
   EXPECT_FALSE(wrote);
 }
