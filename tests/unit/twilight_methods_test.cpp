@@ -192,6 +192,22 @@ TEST_F(TwilightMethodsTest, NewMethodBecomesTheNextKey) {
   EXPECT_EQ(LoadTwilightChoices(&owner_).methods, kBuiltIn + QStringList{u"Test"_s});
 }
 
+TEST_F(TwilightMethodsTest, TypedTextsAreTakenAsTheirBuffersHoldThem) {
+  LoadTwilightChoices(&owner_);
+  // The 5 lies past the 1023 units a buffer takes: what is left holds no number.
+  EXPECT_EQ(AddTwilightMethod(&owner_, u"Dark", QString(1023, u' ') + u"5"_s, u"9"),
+            AddMethodOutcome::KeepOpen);
+  EXPECT_EQ(
+      MessageTexts(),
+      QStringList{u"Your method cannot be added!  The Dawn Twilight Angle must be a number"_s});
+  const QString name = u"Dark"_s + QChar(0) + u"er"_s;
+  EXPECT_EQ(AddTwilightMethod(&owner_, name, u"12", u"9"), AddMethodOutcome::Close);
+  const std::optional<RegistryValue> stored =
+      registry_->QueryValue(*registry_->OpenKey(StoreRoot() + u"3"_s), u"3");
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->text, u"Dark") << "the name ends at its NUL";
+}
+
 struct RefusalCase {
   const char* what;
   const char16_t* name;
