@@ -36,10 +36,10 @@ class DriverSessionTest : public test::WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    SetMessagePresenter(&boxes_);
+    boxesInstalled_.emplace(&boxes_);
   }
   void TearDown() override {
-    SetMessagePresenter(nullptr);
+    boxesInstalled_.reset();
     WindowTest::TearDown();
   }
 
@@ -62,6 +62,7 @@ class DriverSessionTest : public test::WindowTest {
   }
 
   MessageBoxPresenter boxes_;
+  std::optional<ScopedMessagePresenter> boxesInstalled_;
   COrvanetravelDoc document_;
   CMainFrame frame_{&document_};
 };
@@ -221,7 +222,7 @@ TEST_F(DriverSessionTest, EveryControlKindTakesUserInputAndBoxesNest) {
 }
 
 TEST_F(DriverSessionTest, AdvanceFiresDueTimersAndClockSetsTheMoment) {
-  SetTimerClock(&clock_);
+  std::optional<ScopedTimerClock> timerClock(std::in_place, &clock_);
   ClockTimer timer;
   QList<int> minutes;
   QObject::connect(&timer, &ClockTimer::timeout,
@@ -233,7 +234,7 @@ TEST_F(DriverSessionTest, AdvanceFiresDueTimersAndClockSetsTheMoment) {
       R"({"op":"advance","seconds":-1})",
       R"({"op":"clock","local":"2026-02-30T05:00:00","utc":"2026-07-15T12:00:00"})",
   });
-  SetTimerClock(nullptr);
+  timerClock.reset();
   ASSERT_EQ(answers.size(), 4u);
   EXPECT_EQ(Error(answers[0]), u"(ok)");
   EXPECT_EQ(Error(answers[1]), u"(ok)");

@@ -283,9 +283,10 @@ TEST_F(CityQueriesTest, AddCityOfAnExistingNameWritesNothing) {
 }
 
 TEST_F(CityQueriesTest, AddCityWithoutAStoreWritesNoCount) {
-  SetActiveRegistry(nullptr);
-  EXPECT_EQ(AddCity(u"Oslo", u"Norway", u"OSL", u"47", u"22", u"1075", u"5991", 110, nullptr), 2);
-  SetActiveRegistry(registry_.get());
+  {
+    const ScopedRegistry none(nullptr);
+    EXPECT_EQ(AddCity(u"Oslo", u"Norway", u"OSL", u"47", u"22", u"1075", u"5991", 110, nullptr), 2);
+  }
   EXPECT_EQ(CityCount(), 3u);
   EXPECT_TRUE(messages_.messages.empty());
 }

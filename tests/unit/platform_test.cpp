@@ -4,6 +4,8 @@
 
 #include "platform/clock.h"
 #include "platform/home.h"
+#include "platform/message.h"
+#include "platform/scoped_install.h"
 #include "platform/variant_time.h"
 #include "unit/test_support.h"
 
@@ -68,9 +70,32 @@ TEST(FixedClockTest, AdvancesBothReadingsAcrossMidnight) {
   EXPECT_EQ(clock.LocalTime(), test::Moment(2027, 1, 1, 0, 0, 15));
   EXPECT_EQ(clock.UtcTime(), test::Moment(2027, 1, 1, 8, 0, 15));
   EXPECT_EQ(clock.LocalTime().wDayOfWeek, 5) << "1 January 2027 is a Friday";
-  SetActiveClock(&clock);
-  EXPECT_EQ(ActiveClock().LocalTime().wYear, 2027);
-  SetActiveClock(nullptr);
+  {
+    const ScopedClock installed(&clock);
+    EXPECT_EQ(ActiveClock().LocalTime().wYear, 2027);
+  }
+  EXPECT_EQ(InstalledClock(), nullptr) << "the real clock is back";
+}
+
+TEST(ScopedInstallTest, PutsBackWhatWasInstalledBefore) {
+  MessagePresenter* const before = CurrentMessagePresenter();
+  test::MessageRecorder outer, inner;
+  {
+    const ScopedMessagePresenter first(&outer);
+    {
+      const ScopedMessagePresenter second(&inner);
+      ShowMessage(nullptr, u"inner"_s);
+      const ScopedMessagePresenter none(nullptr);
+      ShowMessage(nullptr, u"dropped"_s);
+    }
+    EXPECT_EQ(CurrentMessagePresenter(), &outer);
+    ShowMessage(nullptr, u"outer"_s);
+  }
+  EXPECT_EQ(CurrentMessagePresenter(), before);
+  ASSERT_EQ(inner.messages.size(), 1u);
+  EXPECT_EQ(inner.messages[0].text, u"inner");
+  ASSERT_EQ(outer.messages.size(), 1u);
+  EXPECT_EQ(outer.messages[0].text, u"outer");
 }
 
 TEST(HomeFolderTest, MapsHandheldPathsBelowHomeOnly) {

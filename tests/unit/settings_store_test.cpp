@@ -159,13 +159,12 @@ TEST_F(SettingsStoreTest, WritesAreThereAfterReopening) {
 }
 
 TEST_F(SettingsStoreTest, WithoutAStoreEveryOperationFailsQuietly) {
-  SetActiveRegistry(nullptr);
+  const ScopedRegistry none(nullptr);
   EXPECT_EQ(WriteString(u"A", u"B", u"C"), 0);
   EXPECT_EQ(CreateKey(u"A"), 2);
   QString text = u"preset"_s;
   ReadString(u"A", u"B", text);
   EXPECT_EQ(text, u"preset");
-  SetActiveRegistry(registry_.get());
 }
 
 TEST_F(SettingsStoreTest, ASecondInstanceWaitsForTheFirstInsteadOfFailing) {

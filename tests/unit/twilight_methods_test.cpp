@@ -326,11 +326,10 @@ TEST_F(TwilightMethodsTest, FirstOpeningThatCannotCountSaysSoAndSeedsAnyway) {
 }
 
 TEST_F(TwilightMethodsTest, StoreThatCannotBeOpenedListsNothing) {
-  SetActiveRegistry(nullptr);
+  const ScopedRegistry none(nullptr);
   const TwilightChoices choices = LoadTwilightChoices(&owner_);
   EXPECT_EQ(MessageTexts(), QStringList{u"Error Creating Key"_s});
   EXPECT_TRUE(choices.methods.isEmpty());
-  SetActiveRegistry(registry_.get());
 }
 
 TEST_F(TwilightMethodsTest, SeedingStopsAtANameItCannotWrite) {

@@ -206,9 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TransitionYearTest, IsTheYearOfTheUtcDate) {
   // Local New Year's Day while UTC is still in the old year: the old year's days count.
   FixedClock clock(test::Moment(2027, 1, 1, 3), test::Moment(2026, 12, 31, 20));
-  SetActiveClock(&clock);
+  const ScopedClock installed(&clock);
   const int day = FindTransitionDay(10, 5, 0);
-  SetActiveClock(nullptr);
   EXPECT_EQ(day, 25) << "last Sunday of October 2026, not 31 (2027)";
 }
 
