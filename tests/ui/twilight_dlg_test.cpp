@@ -13,6 +13,7 @@
 #include "res/command_ids.h"
 #include "store/settings_store.h"
 #include "ui/ui_test_support.h"
+#include "unit/angle_refusal_cases.h"
 
 using namespace Qt::StringLiterals;
 
@@ -163,19 +164,11 @@ TEST_F(TwilightDlgTest, NewMethodIsListedNextTimeAndPutsDuskAfterSunset) {
   EXPECT_EQ(dialog.ControlAs<QLineEdit>(CTwilightDlg::kDuskEdit)->text(), u"9.0");
 }
 
-struct AddCase {
-  const char* what;
-  const char16_t* name;
-  const char16_t* dawn;
-  const char16_t* dusk;
-  const char16_t* message;
-  bool staysOpen;
-};
-
-class AddAnglesMessageTest : public TwilightDlgTest, public testing::WithParamInterface<AddCase> {};
+class AddAnglesMessageTest : public TwilightDlgTest,
+                             public testing::WithParamInterface<test::AngleRefusalCase> {};
 
 TEST_P(AddAnglesMessageTest, ShowsTheMessageOwnedByTheDialog) {
-  const AddCase& c = GetParam();
+  const test::AngleRefusalCase& c = GetParam();
   { CTwilightDlg seed; }
   CAddAnglesDlg add;
   add.show();
@@ -187,28 +180,16 @@ TEST_P(AddAnglesMessageTest, ShowsTheMessageOwnedByTheDialog) {
   EXPECT_EQ(messages_.messages[0].text, QStringView(c.message));
   EXPECT_EQ(messages_.messages[0].caption, u"Quorlith");
   EXPECT_EQ(messages_.messages[0].owner, &add);
-  EXPECT_EQ(add.isVisible(), c.staysOpen);
-  if (c.staysOpen) {
+  EXPECT_EQ(add.isVisible(), c.keepsDialog);
+  if (c.keepsDialog) {
     EXPECT_EQ(add.ControlAs<QLineEdit>(CAddAnglesDlg::kNameEdit)->text(), QStringView(c.name))
         << "nothing is lost";
   }
   EXPECT_EQ(Text(u"3"_s), u"<missing>");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, AddAnglesMessageTest,
-    testing::Values(
-        AddCase{"NoName", u"", u"18", u"18",
-                u"Your method cannot be added!  You must enter a Method Name", false},
-        AddCase{"NoDawn", u"Test", u"", u"18",
-                u"Your method cannot be added!  You must enter the Dawn Twilight Angle", false},
-        AddCase{"NoDusk", u"Test", u"18", u"",
-                u"Your method cannot be added!  You must enter the Dusk Twilight Angle", false},
-        AddCase{"DawnNotANumber", u"Test", u"dark", u"18",
-                u"Your method cannot be added!  The Dawn Twilight Angle must be a number", true},
-        AddCase{"DuskNotANumber", u"Test", u"18", u"late",
-                u"Your method cannot be added!  The Dusk Twilight Angle must be a number", true}),
-    test::NameFromWhat());
+INSTANTIATE_TEST_SUITE_P(Entries, AddAnglesMessageTest, testing::ValuesIn(test::kAngleRefusals),
+                         test::NameFromWhat());
 
 TEST_F(TwilightDlgTest, AddingBeforeAnyMethodExistsCannotOpenTheCounter) {
   COrvanetravelDoc document;

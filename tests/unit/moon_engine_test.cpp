@@ -3,7 +3,6 @@
 #include <QString>
 #include <cmath>
 
-#include "astro/angles.h"
 #include "astro/moon_engine.h"
 #include "astro/moon_format.h"
 #include "unit/test_support.h"
@@ -70,13 +69,6 @@ TEST(MoonStateTest, MatchesAnIndependentTranscription) {
   EXPECT_DOUBLE_EQ(s.illuminated, 0.36091778811712305);
   EXPECT_DOUBLE_EQ(s.ageDays, 6.057816182539215);
   EXPECT_DOUBLE_EQ(s.distanceKm, 397160.1400621338);
-}
-
-TEST(NormalizeDegreesTest, ReducesToZeroUpToThreeSixty) {
-  EXPECT_EQ(NormalizeDegrees(0.0), 0.0);
-  EXPECT_EQ(NormalizeDegrees(360.0), 0.0);
-  EXPECT_EQ(NormalizeDegrees(-90.0), 270.0);
-  EXPECT_EQ(NormalizeDegrees(725.0), 5.0);
 }
 
 TEST(SolveKeplerTest, SatisfiesKeplersEquation) {

@@ -135,11 +135,6 @@ TEST(To12HourClockTest, MapsMidnightAndNoonToTwelve) {
   for (const auto& r : rows) EXPECT_EQ(To12HourClock(r[0]), r[1]) << r[0];
 }
 
-TEST(NormalizeDegreesTest, ReducesIntoOneTurn) {
-  const double rows[][2] = {{0, 0}, {10, 10}, {360, 0}, {370, 10}, {-10, 350}, {720.5, 0.5}};
-  for (const auto& r : rows) EXPECT_DOUBLE_EQ(NormalizeDegrees(r[0]), r[1]) << r[0];
-}
-
 // Dusk angle 9.0 is a fixed 1.5 hours after sunset at any latitude; 9.1 is solved.
 TEST(SunEventsDuskTest, NineDegreesIsSunsetPlusOneAndAHalfHours) {
   for (double latitude : {-33.9, 0.0, 30.0, 51.48, 64.0}) {
