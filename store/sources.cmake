@@ -5,6 +5,9 @@ target_sources(quorlith_core PRIVATE
   store/seed_text.cpp
   store/settings_store.cpp
   store/zone_clock.cpp
+  store/zone_rules.cpp
+  store/zone_rules_update.cpp
+  store/zone_source.cpp
 )
 target_sources(quorlith_ui PRIVATE
   store/city_controls.cpp
