@@ -7,6 +7,7 @@ last, weekday 0 = Sunday; std month 0 means no daylight time.
 """
 
 import datetime
+import functools
 import zoneinfo
 
 FIRST_DAY = datetime.date(2026, 1, 1)
@@ -30,6 +31,7 @@ def month_length(year, month):
     return (nxt - datetime.date(year, month, 1)).days
 
 
+@functools.lru_cache(maxsize=None)
 def find_transition_day(year, month, occurrence, weekday):
     """The program's search: the n-th such weekday, 5 = the fourth when no fifth."""
     count = 0
