@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/numbers.h"
