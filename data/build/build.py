@@ -31,6 +31,7 @@ DATA = os.path.dirname(HERE)
 NM = os.path.join(HERE, 'node_modules')
 ZONEINFO = '/usr/share/zoneinfo'
 ZONE_NUMBERS = os.path.join(HERE, 'zone_numbers.tsv')
+ZONE_IDS = os.path.join(DATA, 'zone_ids.tsv')
 
 VISA = '1-410-581-3836'
 MASTER = '1-314-542-7111'
@@ -800,6 +801,16 @@ def number_zones(records):
     return records
 
 
+def write_zone_ids():
+    """The table the program ships with the seed files: each zone number once shipped
+    and the tz zone whose clock its record keeps (quorlith --update-zones reads it)."""
+    known = sorted((number, ref) for ref, (number, _) in zone_numbers().items())
+    with open(ZONE_IDS, 'w', encoding='utf-8', newline='\n') as f:
+        f.write('# zone number\ttz zone whose clock the record keeps\n')
+        for number, ref in known:
+            f.write('%d\t%s\n' % (number, ref))
+
+
 # ---------------------------------------------------------------- output
 
 def write_lines(name, lines):
@@ -845,6 +856,7 @@ def main():
             c['name'], VISA, MASTER, c['idd'], c['ndd'], c['currency'], c['rate']))
 
     write_lines('OrvaneZones.txt', zone_lines)
+    write_zone_ids()
     write_lines('OrvaneCities.txt', city_lines)
     write_lines('OrvanePhone.txt', phone_lines)
     with open(os.path.join(HERE, 'city_zones.tsv'), 'w', encoding='utf-8', newline='\n') as f:

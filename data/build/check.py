@@ -125,6 +125,34 @@ def check_zones():
     return zones
 
 
+def check_zone_ids(zones):
+    """zone_ids.tsv names, for every number once shipped, the tz zone of its reference,
+    and one the tz database knows, for each zone of the zones file."""
+    refs = {}
+    with open(os.path.join(HERE, 'zone_numbers.tsv'), encoding='utf-8') as f:
+        for line in f:
+            if not line.startswith('#'):
+                number, ref, _ = line.rstrip('\n').split('\t')
+                refs[int(number)] = ref
+    ids = {}
+    for i, line in enumerate(read_lines('zone_ids.tsv'), 1):
+        if line.startswith('#'):
+            continue
+        f = line.split('\t')
+        if len(f) != 2 or not re.fullmatch(r'0|[1-9]\d*', f[0]) or int(f[0]) in ids:
+            error('zone_ids.tsv:%d: not a new zone number and a tz zone' % i)
+            continue
+        ids[int(f[0])] = f[1]
+    if ids != refs:
+        error('zone_ids.tsv does not list the numbers and zones of build/zone_numbers.tsv')
+    for number in zones:
+        tz = ids.get(number)
+        if not tz:
+            error('zone %d has no tz zone in zone_ids.tsv' % number)
+        elif not os.path.isfile(os.path.join('/usr/share/zoneinfo', tz)):
+            error('zone_ids.tsv: %s is not in the tz database' % tz)
+
+
 def check_cities(countries, zones):
     cities = {}
     for i, line in enumerate(read_lines('OrvaneCities.txt'), 1):
@@ -209,6 +237,7 @@ def compare_clocks(cities, zones):
 def main():
     countries = check_phone()
     zones = check_zones()
+    check_zone_ids(zones)
     cities = check_cities(countries, zones)
     if not errors:
         compare_clocks(cities, zones)

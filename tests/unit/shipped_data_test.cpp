@@ -3,13 +3,18 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextStream>
 #include <cmath>
+#include <cstdio>
 
+#include "app/bootstrap.h"
+#include "app/update_zones.h"
 #include "platform/numbers.h"
 #include "store/city_queries.h"
 #include "store/seed_import.h"
 #include "store/seed_text.h"
 #include "store/settings_store.h"
+#include "store/zone_rules_update.h"
 #include "unit/test_support.h"
 
 using namespace Qt::StringLiterals;
@@ -203,6 +208,105 @@ TEST_F(ShippedDataTest, ZoneClockGivesTheRealOffsetsOfWellKnownCities) {
       double offset = 0;
       GetCityLocation(city, longitude, latitude, offset);
       EXPECT_NEAR(offset, expected, 1e-9) << c.city << " (" << c.ianaZone << ") month " << month;
+    }
+  }
+}
+
+// `quorlith --update-zones` on this machine's tz database for the twelve months from
+// each of these days, then the next start's import of the file it wrote.
+class ShippedDataUpdateTest : public ShippedDataTest {
+ protected:
+  void UpdateAndRestart(QDate start) {
+    test::WriteFileBytes(SeedFilePath(SeedFamily::Zones), ShippedZones());
+    ASSERT_TRUE(ReplaceFamilyFromSeed(SeedFamily::Zones));
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    ASSERT_EQ(UpdateZones(system_, start, kDataDir + u"zone_ids.tsv"_s, outStream, errStream), 0)
+        << err.toStdString();
+    ReopenStore();
+    ASSERT_TRUE(RunStoreStartup());
+  }
+  static QByteArray ShippedZones() {
+    QFile f(kDataDir + u"OrvaneZones.txt"_s);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  // The real noon offsets of a tz zone over the twelve months from start.
+  std::vector<DayOffset> RealYear(const char* tz, QDate start) {
+    const qint64 from = QDateTime(start, QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+    const OffsetAtUtc clock = system_.Zone(tz, from - 86400, from + 367 * 86400);
+    if (!clock) return {};
+    return NoonOffsets(clock, start, start.addYears(1).addDays(-1));
+  }
+  static std::optional<YearlyRule> RuleOf(int zone) {
+    for (const StoredZone& z : ReadStoredZones())
+      if (z.number == QString::number(zone)) return StoredRule(z);
+    return std::nullopt;
+  }
+
+  const SystemZoneSource system_;
+  const QDate starts_[4] = {QDate(2026, 1, 1), QDate(2026, 7, 1), QDate(2026, 12, 24),
+                            QDate(2027, 1, 1)};
+};
+
+TEST_F(ShippedDataUpdateTest, WellKnownCitiesKeepTheirOffsets) {
+  for (QDate start : starts_) {
+    UpdateAndRestart(start);
+    for (const ClockCase& c : kClockCases) {
+      const QString city = QString::fromUtf8(c.city);
+      for (int month : {1, 7}) {
+        QDate day(start.year(), month, 15);
+        if (day < start) day = day.addYears(1);
+        // The table's own figures are those of 2026; other years are the tz database's.
+        const std::vector<DayOffset> real = RealYear(c.ianaZone, day);
+        ASSERT_FALSE(real.empty()) << c.ianaZone;
+        const double expected =
+            day.year() == 2026 ? (month == 1 ? c.january : c.july) : real.front().minutes / 60.0;
+        const SystemTime noon = test::Moment(day.year(), day.month(), day.day(), 12);
+        SetClock(noon, noon);
+        int longitude = 0, latitude = 0;
+        double offset = 0;
+        GetCityLocation(city, longitude, latitude, offset);
+        EXPECT_NEAR(offset, expected, 1e-9)
+            << c.city << " (" << c.ianaZone << ") on " << day.toString(Qt::ISODate).toStdString()
+            << ", rules for the twelve months from " << start.toString(Qt::ISODate).toStdString();
+      }
+    }
+  }
+}
+
+// The zones of data/README.md's known inexact cases, by number, with their tz zones.
+TEST_F(ShippedDataUpdateTest, InexactZonesAreRightOnMoreDaysOfTheComingYear) {
+  const std::pair<int, const char*> inexact[] = {
+      {6, "America/Vancouver"}, {10, "America/Edmonton"},  {18, "America/Winnipeg"},
+      {21, "America/Havana"},   {36, "Africa/Casablanca"}, {43, "Africa/Cairo"},
+      {46, "Asia/Jerusalem"},   {52, "Asia/Gaza"}};
+  std::optional<YearlyRule> shipped[std::size(inexact)];
+  for (size_t i = 0; i < std::size(inexact); ++i) {
+    shipped[i] = RuleOf(inexact[i].first);
+    ASSERT_TRUE(shipped[i]) << inexact[i].first;
+  }
+  for (QDate start : starts_) {
+    UpdateAndRestart(start);
+    int before = 0, after = 0;
+    QString figures;
+    for (size_t i = 0; i < std::size(inexact); ++i) {
+      const std::vector<DayOffset> real = RealYear(inexact[i].second, start);
+      const std::optional<YearlyRule> updated = RuleOf(inexact[i].first);
+      ASSERT_TRUE(updated) << inexact[i].first;
+      const int wrongBefore = ScoreRule(*shipped[i], real).wrongDays;
+      const int wrongAfter = ScoreRule(*updated, real).wrongDays;
+      EXPECT_LE(wrongAfter, wrongBefore) << inexact[i].second;
+      before += wrongBefore;
+      after += wrongAfter;
+      figures += u" %1 %2->%3"_s.arg(QString::fromLatin1(inexact[i].second).section(u'/', -1))
+                     .arg(wrongBefore)
+                     .arg(wrongAfter);
+    }
+    std::printf("wrong days in the twelve months from %s, shipped->updated:%s; total %d->%d\n",
+                qPrintable(start.toString(Qt::ISODate)), qPrintable(figures), before, after);
+    // 2026 holds the changes the shipped rules, chosen for 2027, cannot follow.
+    if (start == QDate(2026, 1, 1)) {
+      EXPECT_LT(after, before);
     }
   }
 }
