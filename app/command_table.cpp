@@ -8,6 +8,9 @@
 #include "astro/moon_phase_dlg.h"
 #include "astro/time_info_dlg.h"
 #include "astro/twilight_dlg.h"
+#include "tools/distance_dlg.h"
+#include "tools/time_calc_dlg.h"
+#include "tools/world_time_dlg.h"
 
 namespace quorlith {
 namespace {
@@ -24,10 +27,10 @@ constexpr CommandEntry kCommands[] = {
     {32775, u"Quick Dial Tool", 137, "CQuickDialDlg", nullptr},
     {32774, u"Units Conversion", 138, "CUnitsDlg", nullptr},
     {32790, u"Currency Conversion", 174, "CCurrencyDlg", nullptr},
-    {32791, u"Distance Calculator", 176, "CDistanceDlg", nullptr},
+    {32791, u"Distance Calculator", 176, "CDistanceDlg", &Make<CDistanceDlg>},
     {32794, u"Moon Phase", 180, "CMoonPhaseDlg", &Make<CMoonPhaseDlg>},
-    {32795, u"World Time", 192, "CWorldTimeDlg", nullptr},
-    {32796, u"Time Calculator", 193, "CTimeCalcDlg", nullptr},
+    {32795, u"World Time", 192, "CWorldTimeDlg", &Make<CWorldTimeDlg>},
+    {32796, u"Time Calculator", 193, "CTimeCalcDlg", &Make<CTimeCalcDlg>},
     {32789, u"About Quorlith...", 169, "CAboutBoxDlg", &Make<CAboutBoxDlg>},
     {32778, u"Select Location", 130, "CSelectLocationDlg", nullptr},
     {32779, u"AddNewCity", 131, "CAddCityDlg", nullptr},

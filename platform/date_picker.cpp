@@ -2,6 +2,7 @@
 
 #include <QDateTimeEdit>
 #include <QLatin1StringView>
+#include <QLocale>
 
 namespace quorlith {
 namespace {
@@ -9,19 +10,30 @@ namespace {
 // The earliest date a handheld system time holds.
 const QDate kEarliestDate(1601, 1, 1);
 
-}  // namespace
-
-QDateTimeEdit* CreateDatePicker(QWidget* parent) {
+QDateTimeEdit* NewPicker(QWidget* parent, const char* format, bool showsTime) {
   auto* picker = new QDateTimeEdit(parent);
   // Wall-clock fields as they come: no zone, so no daylight-saving gap can move them.
   picker->setTimeSpec(Qt::UTC);
-  picker->setDisplayFormat(QLatin1StringView(kShortDateFormat));
-  // Dates are typed or picked from a drop-down month, as on the handheld.
-  picker->setCalendarPopup(true);
+  // "AM" and "PM" on every machine; the date style shows digits only.
+  if (showsTime) picker->setLocale(QLocale::c());
+  picker->setDisplayFormat(QLatin1StringView(format));
   picker->setMinimumDate(kEarliestDate);
   picker->setMaximumDate(QDate(9999, 12, 31));
   SetPickerSystemTime(*picker, ActiveClock().LocalTime());
   return picker;
+}
+
+}  // namespace
+
+QDateTimeEdit* CreateDatePicker(QWidget* parent) {
+  QDateTimeEdit* picker = NewPicker(parent, kShortDateFormat, false);
+  // Dates are typed or picked from a drop-down month, as on the handheld.
+  picker->setCalendarPopup(true);
+  return picker;
+}
+
+QDateTimeEdit* CreateTimePicker(QWidget* parent) {
+  return NewPicker(parent, kTimeFormat, true);
 }
 
 SystemTime PickerSystemTime(const QDateTimeEdit& picker) {

@@ -53,4 +53,16 @@ int AddRow(QListWidget* list, const QString& text) {
   return index;
 }
 
+int SelectRowByPrefix(QComboBox* combo, QStringView prefix) {
+  const int count = combo->count();
+  for (int k = 1; k <= count; ++k) {
+    const int row = k % count;
+    if (QStringView(combo->itemText(row)).startsWith(prefix, Qt::CaseInsensitive)) {
+      combo->setCurrentIndex(row);
+      return row;
+    }
+  }
+  return -1;
+}
+
 }  // namespace quorlith

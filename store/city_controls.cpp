@@ -8,7 +8,10 @@
 namespace quorlith {
 
 void FillCityCombo(QComboBox* combo) {
+  // A combo selects its first row by itself when it gets one; the handheld's does not.
+  const bool hadSelection = combo->currentIndex() >= 0;
   for (const QString& name : ListCityDisplayNames()) AddRow(combo, name);
+  if (!hadSelection) combo->setCurrentIndex(-1);
 }
 
 void FillCityListBox(QListWidget* list) {

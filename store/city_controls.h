@@ -9,7 +9,8 @@ class QListWidget;
 namespace quorlith {
 
 // Add every city's display name, in the store's enumeration order; the control's
-// sorted style decides where each row lands. Nothing is cleared or selected.
+// sorted style decides where each row lands. Nothing is cleared or selected: a combo
+// without a selection keeps none.
 void FillCityCombo(QComboBox* combo);
 void FillCityListBox(QListWidget* list);
 

@@ -74,15 +74,20 @@ QString CityDisplayName(QStringView keyName, QStringView country) {
   return keyName.toString().append(u" (").append(country).append(u')');
 }
 
+QString CityShownName(QStringView displayName) {
+  const qsizetype open = displayName.indexOf(u'(');
+  if (open < 0) return displayName.toString();
+  // The character before "(" is the blank that separates the country.
+  return displayName.first(std::max<qsizetype>(open - 1, 0)).toString();
+}
+
 void SplitCityDisplayName(QStringView displayName, QString& cityOut, QString& countryOut) {
+  cityOut = CityKeyName(CityShownName(displayName));
   const qsizetype open = displayName.indexOf(u'(');
   if (open < 0) {
-    cityOut = CityKeyName(displayName);
     countryOut.clear();
     return;
   }
-  // The character before "(" is the blank that separates the country.
-  cityOut = CityKeyName(displayName.first(std::max<qsizetype>(open - 1, 0)));
   const QStringView rest = displayName.sliced(open + 1);
   const qsizetype close = rest.indexOf(u')');
   countryOut = (close < 0 ? rest : rest.first(close)).toString();

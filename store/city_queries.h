@@ -20,6 +20,10 @@ QString CurrentCityKeyName();
 // "Kolkata [Calcutta] (India)" for the key "Kolkata (Calcutta)".
 QString CityDisplayName(QStringView keyName, QStringView country);
 void SplitCityDisplayName(QStringView displayName, QString& cityOut, QString& countryOut);
+// A display name cut before its first "(" less the blank in front of it: the city as
+// shown and stored ("Kolkata [Calcutta]", not its key name). A text without "(" is
+// taken whole.
+QString CityShownName(QStringView displayName);
 // "+5.5 India Standard Time", "-8.0 Pacific Standard Time"; a zero offset shows "0.0".
 QString FormatZoneText(double offset, QStringView zoneName);
 
