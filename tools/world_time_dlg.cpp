@@ -124,8 +124,12 @@ void CWorldTimeDlg::Paint(PaintDc& dc) {
   points.reserve(kDayNightPoints);
   for (const MapPoint& p : line_) points.append(QPoint(p.x, p.y));
   dc.Polyline(points);
-  for (const MapPoint& p : line_)
+  // The last point, x = 240, lay just off the handheld's screen; here the dialog is wider,
+  // and its column is not hatched beside the map.
+  for (const MapPoint& p : line_) {
+    if (p.x >= kMapRect.right) continue;
     for (int y = 0; y < p.y; ++y) dc.SetPixel(p.x, y, kHatch);
+  }
 }
 
 }  // namespace quorlith
