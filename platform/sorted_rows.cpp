@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QVariant>
+#include <algorithm>
 
 namespace quorlith {
 namespace {
@@ -42,6 +43,23 @@ int AddRow(QComboBox* combo, const QString& text) {
   }
   combo->insertItem(index, text);
   return index;
+}
+
+void AddRows(QComboBox* combo, const QStringList& texts) {
+  if (!HasSortedStyle(combo)) return combo->addItems(texts);
+  if (combo->count() > 0) {
+    for (const QString& text : texts) AddRow(combo, text);
+    return;
+  }
+  combo->addItems(SortedRows(texts));
+}
+
+QStringList SortedRows(QStringList texts) {
+  // A stable sort places equal texts in the order they come, as AddRow does.
+  std::stable_sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) {
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+  });
+  return texts;
 }
 
 int AddRow(QListWidget* list, const QString& text) {

@@ -7,11 +7,35 @@
 
 namespace quorlith {
 
-void FillCityCombo(QComboBox* combo) {
+namespace {
+
+void AddCityRows(QComboBox* combo, const QStringList& names) {
   // A combo selects its first row by itself when it gets one; the handheld's does not.
   const bool hadSelection = combo->currentIndex() >= 0;
-  for (const QString& name : ListCityDisplayNames()) AddRow(combo, name);
+  AddRows(combo, names);
   if (!hadSelection) combo->setCurrentIndex(-1);
+}
+
+}  // namespace
+
+void FillCityCombo(QComboBox* combo) {
+  AddCityRows(combo, ListCityDisplayNames());
+}
+
+void FillCityCombos(std::initializer_list<QComboBox*> combos) {
+  const QStringList names = ListCityDisplayNames();
+  // Sorted once for all the empty sorted combos; AddRows would sort for each.
+  QStringList sorted;
+  for (QComboBox* combo : combos) {
+    if (!HasSortedStyle(combo) || combo->count() > 0) {
+      AddCityRows(combo, names);
+      continue;
+    }
+    if (sorted.isEmpty()) sorted = SortedRows(names);
+    const bool hadSelection = combo->currentIndex() >= 0;
+    combo->addItems(sorted);
+    if (!hadSelection) combo->setCurrentIndex(-1);
+  }
 }
 
 void FillCityListBox(QListWidget* list) {

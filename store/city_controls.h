@@ -1,6 +1,8 @@
 #pragma once
 // Fills the city and zone controls of the location dialogs from the store.
 
+#include <initializer_list>
+
 #include "store/city_queries.h"
 
 class QComboBox;
@@ -12,6 +14,9 @@ namespace quorlith {
 // sorted style decides where each row lands. Nothing is cleared or selected: a combo
 // without a selection keeps none.
 void FillCityCombo(QComboBox* combo);
+// FillCityCombo for each, from one listing of the store: a dialog with several city
+// combos fills them as it opens, with nothing written in between.
+void FillCityCombos(std::initializer_list<QComboBox*> combos);
 void FillCityListBox(QListWidget* list);
 
 // Appends one row per zone (never sorted, so row r is the zone of rows[r]) and

@@ -12,8 +12,6 @@ constexpr int kColumnStep = 4;
 constexpr int kEasternHalfX = 120;  // columns from here on start one row higher
 constexpr int kWesternFirstRow = 20;
 constexpr int kEasternFirstRow = 19;
-// The sun engine's angles for World Time; sunrise and sunset do not depend on them.
-constexpr double kTwilightAngle = 15.0;
 // Filled points stay inside the map's one-pixel frame (rows 0 and 119).
 constexpr int kTopInnerRow = 1;
 constexpr int kBottomInnerRow = 118;
@@ -29,11 +27,13 @@ int ColumnCrossing(int x, const SystemTime& utc) {
   const double zone = NominalZone(longitude);
   SystemTime now = utc;
   ApplyZoneOffset(now, zone);
+  // Every sample of the column asks the sun engine about the same date and zone: its
+  // position is taken once, and only sunrise and sunset are wanted.
+  const SunTransit transit = ComputeSunTransit(longitude, zone, now);
   bool stateSet = false;
   Daylight state = Daylight::Day;
   for (int y = FirstSampleRow(x); y <= kLastSampleRow; ++y) {
-    const SunEvents events =
-        ComputeSunEvents(longitude, LatitudeFromMapY(y), zone, now, kTwilightAngle, kTwilightAngle);
+    const SunEvents events = ComputeSunriseSunset(transit, LatitudeFromMapY(y));
     const Daylight daylight = ClassifyDaylight(now, events);
     if (!stateSet) {
       state = daylight;

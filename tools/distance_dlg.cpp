@@ -68,8 +68,7 @@ CDistanceDlg::CDistanceDlg(QWidget* parent)
 }
 
 void CDistanceDlg::OnInitDialog() {
-  FillCityCombo(from_);
-  FillCityCombo(to_);
+  FillCityCombos({from_, to_});
   AddRow(unit_, QStringLiteral("Km/hour"));
   AddRow(unit_, QStringLiteral("Mile/hour"));
   unit_->setCurrentIndex(0);

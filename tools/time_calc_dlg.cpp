@@ -27,9 +27,8 @@ constexpr int kResultStep = 25;
 // The stored World Time city each of the first four targets opens on.
 constexpr const char16_t* kTargetStoreNames[] = {u"City1", u"City2", u"City3", u"City4"};
 
-// Fills the combo and selects the row that the stored value begins.
-void FillAndSelect(QComboBox* combo, QStringView storeName) {
-  FillCityCombo(combo);
+// Selects the row that the stored value begins.
+void SelectStored(QComboBox* combo, QStringView storeName) {
   QString name;
   ReadString(storeName, storeName, name);
   SelectRowByPrefix(combo, name);
@@ -63,9 +62,9 @@ CTimeCalcDlg::CTimeCalcDlg(QWidget* parent)
 }
 
 void CTimeCalcDlg::OnInitDialog() {
-  FillAndSelect(source_, u"CityName");
-  for (int i = 0; i < 4; ++i) FillAndSelect(targets_[i], kTargetStoreNames[i]);
-  FillCityCombo(targets_[4]);
+  FillCityCombos({source_, targets_[0], targets_[1], targets_[2], targets_[3], targets_[4]});
+  SelectStored(source_, u"CityName");
+  for (int i = 0; i < 4; ++i) SelectStored(targets_[i], kTargetStoreNames[i]);
   if (targets_[4]->count() > 0) targets_[4]->setCurrentIndex(0);
   // The pickers keep their own start, the device's local date and time.
   RecalculateTimes();

@@ -49,10 +49,8 @@ CWorldTimeDlg::CWorldTimeDlg(QWidget* parent) : CPaintedDialog(kTemplate, parent
 }
 
 void CWorldTimeDlg::OnInitDialog() {
-  for (int i = 0; i < 4; ++i) {
-    FillCityCombo(slots_[i].combo);
-    UpdateCitySlot(i, SlotSource::Store);
-  }
+  FillCityCombos({slots_[0].combo, slots_[1].combo, slots_[2].combo, slots_[3].combo});
+  for (int i = 0; i < 4; ++i) UpdateCitySlot(i, SlotSource::Store);
   line_ = ComputeDayNightLine(ActiveClock().UtcTime());
   timer_.Start(kTimerPeriodMs);
 }
@@ -126,10 +124,8 @@ void CWorldTimeDlg::Paint(PaintDc& dc) {
   dc.Polyline(points);
   // The last point, x = 240, lay just off the handheld's screen; here the dialog is wider,
   // and its column is not hatched beside the map.
-  for (const MapPoint& p : line_) {
-    if (p.x >= kMapRect.right) continue;
-    for (int y = 0; y < p.y; ++y) dc.SetPixel(p.x, y, kHatch);
-  }
+  for (const MapPoint& p : line_)
+    if (p.x < kMapRect.right) dc.SetPixels({p.x, 0, p.x + 1, p.y}, kHatch);
 }
 
 }  // namespace quorlith
