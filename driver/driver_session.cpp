@@ -134,8 +134,8 @@ QImage DriverSession::Render(QWidget* widget) const {
 
 bool DriverSession::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Paint && !rendering_) {
-    auto* widget = static_cast<QWidget*>(watched);
-    if (IsDialogWindow(watched) || widget == frame_->View()) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && (IsDialogWindow(watched) || widget == frame_->View())) {
       painted_.removeIf([](const PaintedRegion& p) { return !p.client; });
       auto known = std::find_if(painted_.begin(), painted_.end(),
                                 [widget](const PaintedRegion& p) { return p.client == widget; });
