@@ -42,6 +42,11 @@ void FillCityListBox(QListWidget* list) {
   for (const QString& name : ListCityDisplayNames()) AddRow(list, name);
 }
 
+QString SelectedCityName(const QComboBox* combo) {
+  const int row = combo->currentIndex();
+  return row < 0 ? QString() : CityShownName(combo->itemText(row));
+}
+
 void FillZoneCombo(ZoneRows& rows, QComboBox* combo) {
   const QStringList entries = ListZoneEntries(rows);
   combo->addItems(entries);

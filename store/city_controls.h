@@ -19,6 +19,10 @@ void FillCityCombo(QComboBox* combo);
 void FillCityCombos(std::initializer_list<QComboBox*> combos);
 void FillCityListBox(QListWidget* list);
 
+// The city a combo shows, as it is shown and stored: its selected row cut before " ("
+// ("Kolkata [Calcutta]"), or nothing without a selection.
+QString SelectedCityName(const QComboBox* combo);
+
 // Appends one row per zone (never sorted, so row r is the zone of rows[r]) and
 // selects row 0.
 void FillZoneCombo(ZoneRows& rows, QComboBox* combo);

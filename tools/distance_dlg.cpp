@@ -42,14 +42,10 @@ struct Place {
 // Degrees of the city a combo shows; a combo without a selection looks up the empty
 // name.
 Place SelectedPlace(const QComboBox* combo) {
-  const int row = combo->currentIndex();
-  QString city;
-  QString country;
-  if (row >= 0) SplitCityDisplayName(combo->itemText(row), city, country);
   int longitude = 0;
   int latitude = 0;
   double offset = 0.0;
-  GetCityLocation(city, longitude, latitude, offset);
+  GetCityLocation(CityKeyName(SelectedCityName(combo)), longitude, latitude, offset);
   return {latitude * 0.01, longitude * 0.01};
 }
 

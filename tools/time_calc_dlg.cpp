@@ -37,12 +37,10 @@ void SelectStored(QComboBox* combo, QStringView storeName) {
 // The zone offset of the city a combo shows; a combo without a selection looks up the
 // empty name.
 double SelectedCityOffset(const QComboBox* combo) {
-  const int row = combo->currentIndex();
-  const QString name = row < 0 ? QString() : CityShownName(combo->itemText(row));
   int longitude = 0;
   int latitude = 0;
   double offset = 0.0;
-  return GetCityLocation(CityKeyName(name), longitude, latitude, offset);
+  return GetCityLocation(CityKeyName(SelectedCityName(combo)), longitude, latitude, offset);
 }
 
 }  // namespace

@@ -32,12 +32,6 @@ const SlotLook kSlotLooks[] = {
     {u"City4", {255, 255, 0}, {130, 215, 135, 220}, 140, 210},
 };
 
-// The city a combo shows, as stored: its selected row cut before " (", or nothing.
-QString SelectedCityName(const QComboBox* combo) {
-  const int row = combo->currentIndex();
-  return row < 0 ? QString() : CityShownName(combo->itemText(row));
-}
-
 }  // namespace
 
 CWorldTimeDlg::CWorldTimeDlg(QWidget* parent) : CPaintedDialog(kTemplate, parent) {

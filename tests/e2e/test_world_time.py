@@ -4,7 +4,7 @@ import tempfile
 import unittest
 
 from driver import Driver
-from test_moon_phase import read_png, store_tree
+from test_moon_phase import BITMAPS, read_png, store_tree
 from world_cities import (BLACK, DECEMBER, ROWS, SEEDS, WHITE, controls, read, selected_text,
                           set_string, text_rows, top)
 
@@ -161,6 +161,12 @@ class WorldTimeTest(unittest.TestCase):
             self.assertFalse([(x, y) for y, row in enumerate(pixels) for x, c in enumerate(row)
                               if c == GREY])
             self.assertEqual(set(pixels[0]), {BLACK})
+            # Inside its frame the map is the bitmap one to one, but for the markers.
+            bitmap = read_png(BITMAPS / "bitmap_177.png")
+            wrong = [(x, y) for y in range(1, 119) for x in range(1, 239)
+                     if pixels[y][x] != bitmap[y][x]
+                     and not any(mx <= x < mx + 5 and my <= y < my + 5 for mx, my in MARKERS)]
+            self.assertEqual(wrong, [])
 
         with Driver(seeds=SEEDS, **DECEMBER) as d:
             open_on(d, CHOSEN)
