@@ -7,8 +7,9 @@
 namespace quorlith {
 namespace {
 
-// The earliest date a handheld system time holds.
+// The earliest date a handheld system time holds, and the last a picker shows.
 const QDate kEarliestDate(1601, 1, 1);
+const QDate kLatestDate(9999, 12, 31);
 
 QDateTimeEdit* NewPicker(QWidget* parent, const char* format, bool showsTime) {
   auto* picker = new QDateTimeEdit(parent);
@@ -18,7 +19,7 @@ QDateTimeEdit* NewPicker(QWidget* parent, const char* format, bool showsTime) {
   if (showsTime) picker->setLocale(QLocale::c());
   picker->setDisplayFormat(QLatin1StringView(format));
   picker->setMinimumDate(kEarliestDate);
-  picker->setMaximumDate(QDate(9999, 12, 31));
+  picker->setMaximumDate(kLatestDate);
   SetPickerSystemTime(*picker, ActiveClock().LocalTime());
   return picker;
 }
@@ -49,8 +50,9 @@ SystemTime PickerSystemTime(const QDateTimeEdit& picker) {
 bool SetPickerSystemTime(QDateTimeEdit& picker, const SystemTime& time) {
   const QDate d(time.wYear, time.wMonth, time.wDay);
   const QTime t(time.wHour, time.wMinute, time.wSecond, time.wMilliseconds);
-  if (!d.isValid() || !t.isValid() || d < picker.minimumDate() || d > picker.maximumDate())
-    return false;
+  // Not the picker's own range: one that shows only the time keeps its range on the
+  // date it holds.
+  if (!d.isValid() || !t.isValid() || d < kEarliestDate || d > kLatestDate) return false;
   picker.setDateTime(QDateTime(d, t, Qt::UTC));
   return true;
 }
