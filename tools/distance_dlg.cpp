@@ -88,7 +88,7 @@ void CDistanceDlg::UpdateDistance() {
                                         DistanceUnit::Kilometres);
   const double miles = GreatCircleDistance(from.latitude, from.longitude, to.latitude, to.longitude,
                                            DistanceUnit::Miles);
-  distanceText_ = quorlith::DistanceText(km, miles);
+  distanceText_ = DistanceText(km, miles);
   const double distance = unit_->currentIndex() == 0 ? km : miles;
   timeText_ = TravelTimeText(distance, speed_->currentIndex() + 1);
   update();

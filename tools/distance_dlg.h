@@ -26,9 +26,6 @@ class CDistanceDlg : public CPaintedDialog {
 
   explicit CDistanceDlg(QWidget* parent = nullptr);
 
-  const QString& DistanceText() const { return distanceText_; }
-  const QString& TimeText() const { return timeText_; }
-
  protected:
   void Paint(PaintDc& dc) override;
 

@@ -25,8 +25,6 @@ class CTimeCalcDlg : public CPaintedDialog {
 
   explicit CTimeCalcDlg(QWidget* parent = nullptr);
 
-  const QString& ResultText(int target) const { return results_[target]; }
-
  protected:
   void Paint(PaintDc& dc) override;
 

@@ -34,9 +34,6 @@ class CWorldTimeDlg : public CPaintedDialog {
 
   explicit CWorldTimeDlg(QWidget* parent = nullptr);
 
-  const WorldCitySlot& Slot(int index) const { return slots_[index]; }
-  const DayNightLine& Line() const { return line_; }
-
  protected:
   void Paint(PaintDc& dc) override;
   void OnCommand(int id) override;
