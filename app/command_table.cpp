@@ -13,12 +13,15 @@
 #include "store/change_date_dlg.h"
 #include "store/delete_city_dlg.h"
 #include "store/select_location_dlg.h"
-#include "tools/phone_info_dlg.h"
-#include "tools/quick_dial_dlg.h"
 #include "tools/currency_dlg.h"
 #include "tools/currency_rates_dlg.h"
+#include "tools/distance_dlg.h"
+#include "tools/phone_info_dlg.h"
+#include "tools/quick_dial_dlg.h"
 #include "tools/shopping_dlg.h"
+#include "tools/time_calc_dlg.h"
 #include "tools/units_dlg.h"
+#include "tools/world_time_dlg.h"
 
 namespace quorlith {
 namespace {
@@ -35,10 +38,10 @@ constexpr CommandEntry kCommands[] = {
     {32775, u"Quick Dial Tool", 137, "CQuickDialDlg", &Make<CQuickDialDlg>},
     {32774, u"Units Conversion", 138, "CUnitsDlg", &Make<CUnitsDlg>},
     {32790, u"Currency Conversion", 174, "CCurrencyDlg", &Make<CCurrencyDlg>},
-    {32791, u"Distance Calculator", 176, "CDistanceDlg", nullptr},
+    {32791, u"Distance Calculator", 176, "CDistanceDlg", &Make<CDistanceDlg>},
     {32794, u"Moon Phase", 180, "CMoonPhaseDlg", &Make<CMoonPhaseDlg>},
-    {32795, u"World Time", 192, "CWorldTimeDlg", nullptr},
-    {32796, u"Time Calculator", 193, "CTimeCalcDlg", nullptr},
+    {32795, u"World Time", 192, "CWorldTimeDlg", &Make<CWorldTimeDlg>},
+    {32796, u"Time Calculator", 193, "CTimeCalcDlg", &Make<CTimeCalcDlg>},
     {32789, u"About Quorlith...", 169, "CAboutBoxDlg", &Make<CAboutBoxDlg>},
     {32778, u"Select Location", 130, "CSelectLocationDlg", &Make<CSelectLocationDlg>},
     {32779, u"AddNewCity", 131, "CAddCityDlg", &Make<CAddCityDlg>},

@@ -33,8 +33,7 @@ std::optional<QString> Answer(const QStringList& words) {
       f[i] = static_cast<int>(*v);
     }
     const MoonReport r = BuildMoonReport(f[0], f[1], f[2], f[3], f[4], f[5]);
-    return CFormat("%d %d %d %d %d", r.ageDays, r.ageHours, r.ageMinutes, r.phaseIndex,
-                             r.lunation);
+    return CFormat("%d %d %d %d %d", r.ageDays, r.ageHours, r.ageMinutes, r.phaseIndex, r.lunation);
   }
   return std::nullopt;
 }

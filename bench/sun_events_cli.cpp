@@ -42,8 +42,7 @@ int main() {
     if (e.sunriseState != SunEventState::Occurs) {
       std::printf("- -\n");
     } else {
-      std::fputs(CFormat("%.6f %.6f\n", e.sunriseTime, e.sunsetTime).toUtf8().constData(),
-                 stdout);
+      std::fputs(CFormat("%.6f %.6f\n", e.sunriseTime, e.sunsetTime).toUtf8().constData(), stdout);
     }
     std::fflush(stdout);
   }

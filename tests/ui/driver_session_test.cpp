@@ -243,6 +243,42 @@ TEST_F(DriverSessionTest, AdvanceFiresDueTimersAndClockSetsTheMoment) {
   EXPECT_EQ(Error(answers[3]), u"\"local\" and \"utc\" must be moments YYYY-MM-DDTHH:MM:SS");
 }
 
+TEST_F(DriverSessionTest, PaintedTellsOnScreenRepaintsOnlyAndKeysGoToTheWindow) {
+  CPaintedDialog dialog(kNoTemplate);
+  dialog.setFixedSize(240, 268);
+  SetTimerClock(&clock_);
+  ClockTimer timer;
+  QObject::connect(&timer, &ClockTimer::timeout, [&dialog] { dialog.update(0, 120, 240, 20); });
+  timer.Start(30000);
+  const std::vector<QJsonObject> answers = Run(
+      {
+          R"({"op":"painted"})",
+          R"({"op":"texts"})",
+          R"({"op":"pixel","x":5,"y":5})",
+          R"({"op":"painted"})",
+          R"({"op":"advance","seconds":30})",
+          R"({"op":"painted"})",
+          R"({"op":"key","key":"Nonsense"})",
+          R"({"op":"key","key":"Escape"})",
+          R"({"op":"state"})",
+      },
+      &dialog);
+  SetTimerClock(nullptr);
+  ASSERT_EQ(answers.size(), 9u);
+  // The first paint on screen; then renders for texts and pixels do not count.
+  EXPECT_EQ(
+      answers[0][u"painted"_s].toArray(),
+      (QJsonArray{QJsonObject{{u"x"_s, 0}, {u"y"_s, 0}, {u"width"_s, 240}, {u"height"_s, 268}}}));
+  EXPECT_EQ(answers[3][u"painted"_s].toArray(), QJsonArray{});
+  EXPECT_EQ(
+      answers[5][u"painted"_s].toArray(),
+      (QJsonArray{QJsonObject{{u"x"_s, 0}, {u"y"_s, 120}, {u"width"_s, 240}, {u"height"_s, 20}}}));
+  EXPECT_EQ(Error(answers[6]), u"\"Nonsense\" is not one key, such as \"Escape\" or \"Ctrl+A\"");
+  EXPECT_EQ(Error(answers[7]), u"(ok)");
+  EXPECT_EQ(answers[8][u"top"_s].toObject()[u"kind"_s], u"main"_s);
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
 TEST_F(DriverSessionTest, DisabledAndUnknownCommandsOpenNothing) {
   frame_.CommandAction(32789)->setEnabled(false);
   const std::vector<QJsonObject> answers = Run({
