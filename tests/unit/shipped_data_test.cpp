@@ -68,10 +68,10 @@ TEST_F(ShippedDataTest, EveryLineBecomesARecord) {
   ReadNumber(u"Countries", u"Count", countries);
   EXPECT_EQ(int(cities), LineCount(u"OrvaneCities.txt"_s));
   EXPECT_EQ(int(zones), LineCount(u"OrvaneZones.txt"_s));
-  EXPECT_EQ(int(countries), LineCount(u"OrvanePhone.txt"_s) + 1) << "with the Europe key";
+  EXPECT_EQ(int(countries), LineCount(u"OrvanePhone.txt"_s)) << "the file's Europe line included";
   EXPECT_EQ(SubKeys(u"Cities"_s).size(), qsizetype(cities)) << "no two cities share a name";
   EXPECT_EQ(SubKeys(u"TimeZones"_s).size(), qsizetype(zones));
-  EXPECT_EQ(SubKeys(u"Countries"_s).size(), qsizetype(countries)) << "no record is named Europe";
+  EXPECT_EQ(SubKeys(u"Countries"_s).size(), qsizetype(countries)) << "no country twice";
   EXPECT_GE(cities, 500u);
   EXPECT_LE(zones, 100u);
 }
