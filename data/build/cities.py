@@ -50,6 +50,8 @@ class CityMaker:
         self.countries = countries
         self.zones = zones
         self.exceptions = exceptions  # shipped name -> (airport, reason)
+        # The airport travellers use for each travel place, by shipped name.
+        self.travel_airports = {r['name']: r['airport'] for r in S.read_tsv('travel_places.tsv')}
         self.has_areas = {r: A.country_has_area_codes(r) for r in countries}
         self.usable = [p for p in ports.values() if S.usable(p)]
 
@@ -88,13 +90,13 @@ class CityMaker:
     # ------------------------------------------------------------ airports
 
     def airport_of(self, p, name, brought=None):
-        """(code, how) of the city's main airport: the hand choice, the listed
-        exception, the airport that brought the city in, else by rule: open,
+        """(code, how) of the city's main airport: the listed exception, the
+        hand choice (CITY_AIRPORT, travel_places.tsv), the airport that brought the city in, else by rule: open,
         with scheduled service, in the city's own country, within 80 km (40
         for a small airport), the best of ranked()."""
         if name in self.exceptions:
             return self.exceptions[name][0], 'listed'
-        code = H.CITY_AIRPORT.get(name)
+        code = H.CITY_AIRPORT.get(name) or self.travel_airports.get(name)
         port = self.ports.get(code)
         # (A city of the same name elsewhere, San Juan in Argentina, keeps the rule.)
         if code and port and self.in_country(p, port):

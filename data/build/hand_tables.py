@@ -65,6 +65,16 @@ CITY_NAME = {
     ('GR', 'Ródos'): 'Rhodes',
     ('US', 'Lexington-Fayette'): 'Lexington',
     ('TK', 'Atafu Village'): 'Atafu',
+    # Travel places by the island or resort name travellers know.
+    ('GR', 'Firá'): 'Santorini', ('TN', 'Houmt El Souk'): 'Djerba', ('HN', 'Coxen Hole'): 'Roatán',
+    ('PF', 'Vaitape'): 'Bora Bora', ('MY', 'Kuah'): 'Langkawi', ('MG', 'Hell-Ville'): 'Nosy Be',
+    ('VN', 'Dương Đông'): 'Phu Quoc', ('MX', 'Crucecita'): 'Huatulco', ('ES', 'Maó'): 'Mahón',
+    ('ES', 'Donostia / San Sebastián'): 'San Sebastián', ('IE', 'Cill Airne'): 'Killarney',
+    ('IE', 'Gaillimh'): 'Galway', ('VN', 'Hội An'): 'Hoi An', ('VN', 'Hạ Long'): 'Ha Long',
+    ('PH', 'Tagbilaran City'): 'Tagbilaran', ('TW', 'Hualien City'): 'Hualien',
+    ('AR', 'San Carlos de Bariloche'): 'Bariloche', ('VU', 'Port-Vila'): 'Port Vila',
+    ('MV', 'Male'): 'Malé', ('IN', 'Cochin'): 'Kochi', ('ZA', 'Nelspruit'): 'Mbombela',
+    ('GR', 'Argostólion'): 'Argostoli', ('GR', 'Skiáthos'): 'Skiathos', ('GR', 'Mykonos'): 'Mykonos',
     # English names where GeoNames gives a transliteration or the local form.
     ('RU', 'Naberezhnyye Chelny'): 'Naberezhnye Chelny',
     ('RU', 'Nizhniy Novgorod'): 'Nizhny Novgorod', ('RU', 'Rostov-na-Donu'): 'Rostov-on-Don',
@@ -321,6 +331,9 @@ ZONE_HOME = {
     'Africa/Juba': 'South Africa Standard Time',
     # Tokelau keeps Samoa's clock; both crossed the date line together in 2011.
     'Pacific/Fakaofo': 'Samoa Standard Time',
+    # UTC-3 all year; CLDR files Palmer, Chile's Antarctic base on Punta Arenas
+    # time, under SA Eastern Standard Time.
+    'America/Punta_Arenas': 'SA Eastern Standard Time',
     # UTC+10 all year, as Guam and Port Moresby.
     'Asia/Vladivostok': 'West Pacific Standard Time',
 }
@@ -339,6 +352,7 @@ DUPLICATE_NAME = {
     ('AC', 'Georgetown'): 'Georgetown, Ascension',
     ('VE', 'Valencia'): 'Valencia, Carabobo',
     ('VE', 'Barcelona'): 'Barcelona, Anzoátegui',
+    ('MY', 'George Town'): 'George Town, Penang',
 }
 
 # ISO 4217 names of codes newer than the ISO list of npm currency-codes.

@@ -115,6 +115,8 @@ class Selection:
             else:
                 same = [q for q in self.by_country[row['country']]
                         if q['name'] == row['geonames_name']]
+                # Of several places of that name, the one of the listed state.
+                same = [q for q in same if self.maker.name_of(q) == row['name']] or same
                 p = max(same, key=lambda q: (q['population'], -q['id'])) if same else None
             if not p:
                 S.fail('travel place %s (%s) is not in GeoNames' % (row['name'], row['country']))
