@@ -70,7 +70,7 @@ class CityMaker:
             name = name.replace('’', "'")
             if p['country'] in SOFT_SIGN:
                 name = name.replace("'", '')
-        name = name.replace('’', "'")
+        name = name.replace('’', "'").replace('‘', "'")
         if p['country'] in ('RO', 'MD'):
             name = name.translate(ROMANIAN)
         region = p['country'] + '.' + p['adminCode']

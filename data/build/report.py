@@ -106,6 +106,7 @@ def write_report(sel, chosen, countries, euro, ports, zones, notes):
     for why, text in (('capital', 'capitals and seats of government'),
                       ('million', 'cities of a million or more'),
                       ('travel', 'travel places (travel_places.tsv)'),
+                      ('kept', 'cities of the first shipped file (shipped_before.tsv)'),
                       ('airport', 'cities of large airports and resort airports'),
                       ('country', 'only city of its country or territory'),
                       ('largest', 'three largest of a country'),
