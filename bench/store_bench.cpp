@@ -85,5 +85,33 @@ void BM_ImportCities(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportCities)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The shipped seed files as the first start imports them: 0 cities, 1 countries,
+// 2 zones.
+void BM_ImportShippedFile(benchmark::State& state) {
+  const SeedFamily family = state.range(0) == 0   ? SeedFamily::Cities
+                            : state.range(0) == 1 ? SeedFamily::Phone
+                                                  : SeedFamily::Zones;
+  TempStore store;
+  const QString path = SeedFilePath(family);
+  QFile source(QStringLiteral(QUORLITH_SOURCE_DIR "/data/") + path.section(u'/', -1));
+  if (!source.open(QIODevice::ReadOnly)) {
+    state.SkipWithError("no shipped seed file");
+    return;
+  }
+  const QByteArray file = source.readAll();
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  for (auto _ : state) {
+    state.PauseTiming();
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(file);
+    f.close();
+    state.ResumeTiming();
+    ReplaceFamilyFromSeed(family);
+  }
+  state.SetLabel(path.section(u'/', -1).toStdString());
+}
+BENCHMARK(BM_ImportShippedFile)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace quorlith

@@ -178,6 +178,14 @@ def write_report(sel, chosen, countries, euro, ports, zones, notes):
       'Romanian and Moldovan names with comma-below ș and ț.' % (
           len(us), sum(1 for c in chosen if (c['place']['country'], c['place']['name'])
                        in H.CITY_NAME)))
+    by_id = {c['place']['id']: c for c in chosen}
+    renamed = [(r['name'], by_id[int(r['geonames_id'])]['name']) for r in sel.lists['kept']
+               if int(r['geonames_id']) in by_id and
+               by_id[int(r['geonames_id'])]['name'] != r['name']]
+    w('Cities of the first shipped file under a new name (%d; a stored current or World '
+      'Time city of the old name is no longer found):' % len(renamed))
+    for old, new in renamed:
+        w('  %s -> %s' % (old, new))
     w('Names shared by cities of two countries, told apart (DUPLICATE_NAME):')
     for c in chosen:
         if (c['place']['country'], c['place']['name']) in H.DUPLICATE_NAME:
