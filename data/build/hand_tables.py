@@ -148,7 +148,9 @@ ADMIN_ZONE = {
     'MX.02': 'America/Tijuana', 'MX.03': 'America/Mazatlan',
     'MX.25': 'America/Mazatlan', 'MX.18': 'America/Mazatlan',
     'MX.26': 'America/Hermosillo', 'MX.23': 'America/Cancun',
-    'MX.06': 'America/Chihuahua',
+    'MX.06': 'America/Chihuahua', 'MX.10': 'America/Monterrey',
+    # Goiás and Paraná keep Brasília time (the nearest reference point is Campo Grande's)
+    'BR.29': 'America/Sao_Paulo', 'BR.18': 'America/Sao_Paulo',
     # Spain, Portugal, Ecuador, Chile, China, Ukraine
     'ES.53': 'Atlantic/Canary', 'PT.10': 'Atlantic/Madeira', 'PT.23': 'Atlantic/Azores',
     'EC.01': 'Pacific/Galapagos', 'CL.10': 'America/Punta_Arenas',
@@ -162,6 +164,17 @@ CITY_ZONE = {
     ('US', 'Pensacola'): 'America/Chicago',
     ('MX', 'Juárez'): 'America/Ciudad_Juarez',
     ('RU', 'Sochi'): 'Europe/Moscow',
+    # The US-border towns of Tamaulipas keep US daylight time.
+    ('MX', 'Nuevo Laredo'): 'America/Matamoros',
+    # Russian cities on Moscow time whose nearest reference point keeps another
+    # (Ulyanovsk, Astrakhan, Saratov: UTC+4); Udmurtia on Samara time; Orenburg
+    # and Khanty-Mansi on Yekaterinburg time.
+    ('RU', 'Kazan'): 'Europe/Moscow', ('RU', 'Naberezhnyye Chelny'): 'Europe/Moscow',
+    ('RU', 'Nizhniy Novgorod'): 'Europe/Moscow', ('RU', 'Cheboksary'): 'Europe/Moscow',
+    ('RU', 'Saransk'): 'Europe/Moscow', ('RU', 'Penza'): 'Europe/Moscow',
+    ('RU', 'Makhachkala'): 'Europe/Moscow', ('RU', 'Nal’chik'): 'Europe/Moscow',
+    ('RU', 'Vladikavkaz'): 'Europe/Moscow', ('RU', 'Izhevsk'): 'Europe/Samara',
+    ('RU', 'Orenburg'): 'Asia/Yekaterinburg', ('RU', 'Surgut'): 'Asia/Yekaterinburg',
 }
 
 # The main airport of cities that several airports serve, by shipped name,
@@ -289,7 +302,9 @@ MILITARY_AIRPORTS = {'BZZ'}
 # Balikpapan" (Balikpapan twice), 10630176 "Pasragad Branch", 1852383 "Minato"
 # (Wakayama's population), and two barangays near Cotabato filed with a
 # million people each (1723510 Budta, 1978681 Malingao).
-BAD_PLACES = {1798425, 1270926, 1261162, 8224624, 10630176, 1852383, 1723510, 1978681}
+# 4295940 "Ironville", Kentucky, a hamlet filed with a city's population.
+BAD_PLACES = {1798425, 1270926, 1261162, 8224624, 10630176, 1852383, 1723510, 1978681,
+              4295940}
 
 # Places whose GeoNames position is another place's: 1915223 Zhongshan stands at
 # Zhanjiang's position; the city lies on the Pearl River delta.

@@ -185,6 +185,20 @@ const ClockCase kClockCases[] = {
     {"Sochi", "Europe/Moscow", 3, 3},
     {"Krasnoyarsk", "Asia/Krasnoyarsk", 7, 7},
     {"Ponta Delgada", "Atlantic/Azores", -1, 0},
+    // Places whose nearest tz reference point keeps another clock.
+    {"Kazan", "Europe/Moscow", 3, 3},
+    {"Nizhny Novgorod", "Europe/Moscow", 3, 3},
+    {"Izhevsk", "Europe/Samara", 4, 4},
+    {"Orenburg", "Asia/Yekaterinburg", 5, 5},
+    {"Goiânia", "America/Sao_Paulo", -3, -3},
+    {"Maringá", "America/Sao_Paulo", -3, -3},
+    {"Durango", "America/Monterrey", -6, -6},
+    {"Nuevo Laredo", "America/Matamoros", -6, -5},
+    // Places on a record of another name that keeps their clock.
+    {"Juba", "Africa/Juba", 2, 2},
+    {"Atafu", "Pacific/Fakaofo", 13, 13},
+    {"Punta Arenas", "America/Punta_Arenas", -3, -3},
+    {"Vladivostok", "Asia/Vladivostok", 10, 10},
     // Places filed under the zone whose time they keep by law.
     {"Volgograd", "Europe/Volgograd", 3, 3},
     {"Salvador", "America/Bahia", -3, -3},
