@@ -121,6 +121,10 @@ CITY_NAME = {
     ('IN', 'Hāora'): 'Howrah', ('IN', 'Dehra Dūn'): 'Dehradun', ('IN', 'Allahābād'): 'Prayagraj',
     ('IN', 'Pimpri'): 'Pimpri-Chinchwad', ('IN', 'Barddhamān'): 'Bardhaman',
     ('CN', 'Ürümqi'): 'Urumqi', ('CN', 'Changshu City'): 'Changshu',
+    # Central districts of Chinese cities that GeoNames names by the district.
+    ('CN', 'Xinpu'): 'Lianyungang', ('CN', 'Shashi'): 'Jingzhou', ('CN', 'Dadukou'): 'Panzhihua',
+    ('CN', 'Luqiao'): 'Taizhou', ('CN', 'Panshan'): 'Panjin', ('CN', 'Lianshan'): 'Huludao',
+    ('CN', 'Tongshan'): 'Xuzhou', ('CN', 'Zhu Cheng City'): 'Zhucheng',
     ('VN', 'Thành phố Hồ Chí Minh'): 'Ho Chi Minh City',
     ('IN', 'Ludhiāna'): 'Ludhiana',
 }
@@ -302,9 +306,13 @@ MILITARY_AIRPORTS = {'BZZ'}
 # Balikpapan" (Balikpapan twice), 10630176 "Pasragad Branch", 1852383 "Minato"
 # (Wakayama's population), and two barangays near Cotabato filed with a
 # million people each (1723510 Budta, 1978681 Malingao).
-# 4295940 "Ironville", Kentucky, a hamlet filed with a city's population.
+# Hamlets and towns filed with the population of a city, county or province:
+# 4295940 Ironville and 4300488 Meads (Kentucky), 1275610 Bilimora, 23814 Kahriz,
+# 1821940 Takeo, 2226275 Mokolo.
 BAD_PLACES = {1798425, 1270926, 1261162, 8224624, 10630176, 1852383, 1723510, 1978681,
-              4295940}
+              4295940, 4300488, 1275610, 23814, 1821940, 2226275,
+              # "Chengzhong" and "Guli": Chinese records of no city of that name.
+              1786640, 1809412}
 
 # Places whose GeoNames position is another place's: 1915223 Zhongshan stands at
 # Zhanjiang's position; the city lies on the Pearl River delta.
@@ -337,6 +345,14 @@ DISTRICTS = {
     1272423: ('Dombivli', 'IN', 1193000, 'Kalyan'),
     1848254: ('Yono', 'JP', 1077730, 'Saitama'),
     7628419: ('Sultanbeyli', 'TR', 286622, 'Istanbul'),
+    # GeoNames' districts of Chinese cities, filed with populations of their own.
+    1917790: ('Dadonghai', 'CN', 2000000, 'Sanya'),
+    1802875: ('Guankou', 'CN', 1380000, 'Changsha'),
+    2036670: ('Hulan Ergi', 'CN', 265344, 'Qiqihar'),
+    2035261: ('Taihecun', 'CN', 345033, 'Jixi'),
+    1793424: ('Tanggu', 'CN', 535298, 'Tianjin'),
+    1792621: ('Wusong', 'CN', 312588, 'Shanghai'),
+    2033574: ('Zhangjiakou Shi Xuanhua Qu', 'CN', 373422, 'Zhangjiakou'),
 }
 
 # Tz zones without a record of their own name, and the record of the same clock

@@ -48,8 +48,9 @@ Written by build.py.''', ('country', 'city', 'geonames_id', 'left_out'), sorted(
 
     rows = []
     for p in sel.lists['million']:
+        why = '' if shipped(p) else '?'
         rows.append((country_name(countries, p['country']), shipped(p) or p['name'], p['id'],
-                     p['population'], '' if shipped(p) else '?'))
+                     p['population'], why))
     for pid, (name, cc, pop, city) in sorted(H.DISTRICTS.items()):
         if pop < 1000000:
             continue

@@ -11,6 +11,13 @@ import sources as S
 
 MILLION = 1000000
 SIZE_FLOOR = 250000
+# Abandoned, historical and destroyed places.
+GONE = {'PPLQ', 'PPLH', 'PPLW'}
+
+
+def city_of_its_own(p):
+    return p['featureCode'] not in GONE and p['id'] not in H.BAD_PLACES and \
+        p['id'] not in H.DISTRICTS
 
 
 class Selection:
@@ -98,12 +105,13 @@ class Selection:
         boroughs and districts of another city are shipped as that city."""
         out = []
         for p in self.places:
-            if p['population'] < MILLION or p['id'] in H.BAD_PLACES:
-                continue
-            if p['id'] in H.DISTRICTS:
-                continue
-            out.append(p)
+            if p['population'] >= MILLION and p['id'] not in H.BAD_PLACES and \
+                    p['id'] not in H.DISTRICTS and p['featureCode'] not in GONE:
+                out.append(p)
         return sorted(out, key=lambda p: (-p['population'], p['id']))
+
+    def millions_of_their_own(self):
+        return [p for p in self.millions() if city_of_its_own(p)]
 
     def travel_places(self):
         """The reviewed list of places travellers go to, each found in GeoNames
@@ -137,7 +145,7 @@ class Selection:
         for p in self.by_country.get(cc, ()):
             if p['population'] < 50000 and p['featureCode'] not in ('PPLC', 'PPLA'):
                 continue
-            if abs(p['lat'] - port.lat) > 1.0 or p['id'] in H.BAD_PLACES:
+            if abs(p['lat'] - port.lat) > 1.0 or not city_of_its_own(p):
                 continue
             d = S.km(port.lat, port.lon, p['lat'], p['lon'])
             if d > 80:
@@ -177,7 +185,7 @@ class Selection:
         for p in caps:
             self.take(p, 'capital', True)
         mils = self.millions()
-        for p in mils:
+        for p in self.millions_of_their_own():
             self.take(p, 'million', True)
         travel = self.travel_places()
         for row, p in travel:
@@ -217,7 +225,7 @@ class Selection:
         per_region = collections.Counter(c['place']['country'] + '.' + c['place']['adminCode']
                                          for c in self.chosen)
         pool = sorted((p for p in self.places if p['population'] >= 50000 and
-                       p['id'] not in H.BAD_PLACES and p['id'] not in H.DISTRICTS),
+                       city_of_its_own(p)),
                       key=lambda p: (-p['population'], p['id']))
         for p in pool:
             cc = p['country']
