@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QMultiHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <cmath>
@@ -373,10 +374,31 @@ TEST(ShippedRulesTest, EveryAirportIsOpenScheduledInTheCountryAndNear) {
 
 // Each area code is the code as dialled nationally: area_numbers.tsv holds, for every
 // one, a number that both phone metadata versions take as a valid fixed-line number
-// with exactly that area code.
+// with exactly that area code; the number matches both versions' fixed-line patterns
+// (fixed_line_patterns.tsv) and lengths.
 TEST(ShippedRulesTest, EveryAreaCodeIsAValidDialledCode) {
+  struct Plan {
+    QRegularExpression pattern;
+    QStringList lengths;
+  };
+  QMultiHash<QString, Plan> plans;
+  for (const auto& row : ReadTable(u"fixed_line_patterns.tsv"_s)) {
+    plans.insert(row[u"region"_s], {QRegularExpression(u"^(?:"_s + row[u"pattern"_s] + u")$"_s),
+                                    row[u"lengths"_s].split(u',')});
+  }
   QHash<QString, QHash<QString, QString>> numbers;
-  for (const auto& row : ReadTable(u"area_numbers.tsv"_s)) numbers.insert(row[u"city"_s], row);
+  for (const auto& row : ReadTable(u"area_numbers.tsv"_s)) {
+    numbers.insert(row[u"city"_s], row);
+    const QString number = row[u"number"_s];
+    const QList<Plan> both = plans.values(row[u"region"_s]);
+    EXPECT_EQ(both.size(), 2) << row[u"region"_s].toStdString();
+    for (const Plan& plan : both) {
+      EXPECT_TRUE(plan.pattern.isValid());
+      EXPECT_TRUE(plan.pattern.match(number).hasMatch())
+          << row[u"city"_s].toStdString() << " " << number.toStdString();
+      EXPECT_TRUE(plan.lengths.contains(QString::number(number.size()))) << number.toStdString();
+    }
+  }
   int withCode = 0;
   for (const SeedCity& c : Cities()) {
     const std::string what = (c.name + u" "_s + c.area).toStdString();
