@@ -66,12 +66,9 @@ void BM_WriteString(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteString)->Unit(benchmark::kMicrosecond);
 
-void BM_ImportCities(benchmark::State& state) {
-  TempStore store;
-  QByteArray file;
-  for (int i = 0; i < state.range(0); ++i)
-    file += "City " + QByteArray::number(i) + "[Country]-12233,4761,4,1,206,SEA\n";
-  const QString path = SeedFilePath(SeedFamily::Cities);
+// Puts the file in place (untimed) and imports it, once a round.
+void ImportEachRound(benchmark::State& state, SeedFamily family, const QByteArray& file) {
+  const QString path = SeedFilePath(family);
   QDir().mkpath(QFileInfo(path).absolutePath());
   for (auto _ : state) {
     state.PauseTiming();
@@ -80,8 +77,16 @@ void BM_ImportCities(benchmark::State& state) {
     f.write(file);
     f.close();
     state.ResumeTiming();
-    ReplaceFamilyFromSeed(SeedFamily::Cities);
+    ReplaceFamilyFromSeed(family);
   }
+}
+
+void BM_ImportCities(benchmark::State& state) {
+  TempStore store;
+  QByteArray file;
+  for (int i = 0; i < state.range(0); ++i)
+    file += "City " + QByteArray::number(i) + "[Country]-12233,4761,4,1,206,SEA\n";
+  ImportEachRound(state, SeedFamily::Cities, file);
 }
 BENCHMARK(BM_ImportCities)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -98,17 +103,7 @@ void BM_ImportShippedFile(benchmark::State& state) {
     state.SkipWithError("no shipped seed file");
     return;
   }
-  const QByteArray file = source.readAll();
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  for (auto _ : state) {
-    state.PauseTiming();
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(file);
-    f.close();
-    state.ResumeTiming();
-    ReplaceFamilyFromSeed(family);
-  }
+  ImportEachRound(state, family, source.readAll());
   state.SetLabel(path.section(u'/', -1).toStdString());
 }
 BENCHMARK(BM_ImportShippedFile)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
