@@ -224,8 +224,10 @@ class Selection:
         per_country = collections.Counter(c['place']['country'] for c in self.chosen)
         per_region = collections.Counter(c['place']['country'] + '.' + c['place']['adminCode']
                                          for c in self.chosen)
-        pool = sorted((p for p in self.places if p['population'] >= 50000 and
-                       city_of_its_own(p)),
+        # Every US state has a city, Vermont's largest being Burlington (42,000).
+        pool = sorted((p for p in self.places if city_of_its_own(p) and (
+                       p['population'] >= 50000 or
+                       p['country'] == 'US' and p['population'] >= 20000)),
                       key=lambda p: (-p['population'], p['id']))
         for p in pool:
             cc = p['country']
@@ -236,7 +238,8 @@ class Selection:
                 why = 'size'
             elif per_country[cc] < 3 and p['population'] >= 100000:
                 why = 'largest'
-            elif cc in ('US', 'CA', 'AU') and per_region[region] < 1:
+            elif cc in ('US', 'CA', 'AU') and per_region[region] < 1 and \
+                    (cc == 'US' or p['population'] >= 50000):
                 why = 'region'
             else:
                 continue

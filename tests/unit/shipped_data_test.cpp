@@ -466,8 +466,12 @@ TEST_F(ShippedDataTest, EveryCountryHasACityOrIsListedWithTheReason) {
     without.insert(row[u"country"_s], row[u"reason"_s]);
     EXPECT_FALSE(row[u"reason"_s].isEmpty());
   }
-  QSet<QString> withCity;
-  for (const SeedCity& c : Cities()) withCity.insert(c.country);
+  QSet<QString> withCity, states;
+  for (const SeedCity& c : Cities()) {
+    withCity.insert(c.country);
+    if (c.country == u"USA") states.insert(c.name.right(2));
+  }
+  EXPECT_EQ(states.size(), 51) << "every US state and DC";
   for (const QString& country : SubKeys(u"Countries"_s)) {
     if (country == u"Europe") continue;
     EXPECT_NE(withCity.contains(country), without.contains(country)) << country.toStdString();
