@@ -72,8 +72,8 @@ def check_phone():
         name, visa, master, idd, ndd, currency, rate = f
         if not name or re.search(r'[\[\]\\(]', name):
             error('OrvanePhone.txt:%d: bad country name %r' % (i, name))
-        if name == 'Europe':
-            error('OrvanePhone.txt:%d: the program adds "Europe" itself' % i)
+        if name == 'Europe' and (currency != 'EURO' or not rate):
+            error('OrvanePhone.txt:%d: the euro\'s record needs "EURO" and a rate' % i)
         if name in countries:
             error('OrvanePhone.txt:%d: country %s twice' % (i, name))
         if not re.fullmatch(r'\d+', idd):
@@ -86,6 +86,8 @@ def check_phone():
         elif not re.fullmatch(r'\d+(\.\d+)?', rate) or float(rate) <= 0:
             error('OrvanePhone.txt:%d: rate %r' % (i, rate))
         countries[name] = f
+    if 'Europe' not in countries:
+        error('OrvanePhone.txt: no "Europe" record: the import would use its decades-old euro')
     return countries
 
 
@@ -192,7 +194,7 @@ def check_cities(countries, zones):
         error('Seattle, WA is missing or not the default city line')
     if cities.get('Kolkata (Calcutta)', {}).get('country') != 'India':
         error('Kolkata (Calcutta) of India is missing')
-    if len(cities) < 500:
+    if len(cities) < 1500:
         error('only %d cities' % len(cities))
     return cities
 
@@ -200,10 +202,9 @@ def check_cities(countries, zones):
 def compare_clocks(cities, zones):
     tz_of = {}
     with open(os.path.join(HERE, 'city_zones.tsv'), encoding='utf-8') as f:
-        for line in f:
-            if not line.startswith('#'):
-                name, _, tz, _ = line.rstrip('\n').split('\t')
-                tz_of[name] = tz
+        rows = [line.rstrip('\n').split('\t') for line in f if not line.startswith('#')]
+    for name, _, tz, _, _, _ in rows[1:]:
+        tz_of[name] = tz
     per_zone = collections.defaultdict(set)
     for name, c in cities.items():
         if name not in tz_of:
