@@ -16,10 +16,13 @@
 #include "store/select_location_dlg.h"
 #include "tools/currency_dlg.h"
 #include "tools/currency_rates_dlg.h"
+#include "tools/distance_dlg.h"
 #include "tools/phone_info_dlg.h"
 #include "tools/quick_dial_dlg.h"
 #include "tools/shopping_dlg.h"
+#include "tools/time_calc_dlg.h"
 #include "tools/units_dlg.h"
+#include "tools/world_time_dlg.h"
 
 namespace quorlith {
 namespace {
@@ -36,10 +39,10 @@ constexpr CommandEntry kCommands[] = {
     {kCommandQuickDial, u"Quick Dial Tool", 137, "CQuickDialDlg", &Make<CQuickDialDlg>},
     {kCommandUnits, u"Units Conversion", 138, "CUnitsDlg", &Make<CUnitsDlg>},
     {kCommandCurrency, u"Currency Conversion", 174, "CCurrencyDlg", &Make<CCurrencyDlg>},
-    {kCommandDistance, u"Distance Calculator", 176, "CDistanceDlg", nullptr},
+    {kCommandDistance, u"Distance Calculator", 176, "CDistanceDlg", &Make<CDistanceDlg>},
     {kCommandMoonPhase, u"Moon Phase", 180, "CMoonPhaseDlg", &Make<CMoonPhaseDlg>},
-    {kCommandWorldTime, u"World Time", 192, "CWorldTimeDlg", nullptr},
-    {kCommandTimeCalc, u"Time Calculator", 193, "CTimeCalcDlg", nullptr},
+    {kCommandWorldTime, u"World Time", 192, "CWorldTimeDlg", &Make<CWorldTimeDlg>},
+    {kCommandTimeCalc, u"Time Calculator", 193, "CTimeCalcDlg", &Make<CTimeCalcDlg>},
     {kCommandAboutBox, u"About Quorlith...", 169, "CAboutBoxDlg", &Make<CAboutBoxDlg>},
     {kCommandSelectLocation, u"Select Location", 130, "CSelectLocationDlg",
      &Make<CSelectLocationDlg>},

@@ -16,11 +16,11 @@
 #include <QTemporaryDir>
 #include <array>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
 #include "app/application.h"
+#include "bench_support.h"
 #include "platform/home.h"
 #include "platform/registry.h"
 #include "store/seed_import.h"
@@ -90,24 +90,6 @@ void BM_UnitsResultText(benchmark::State& state) {
 }
 BENCHMARK(BM_UnitsResultText);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration)
-        seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void PrintRatio(const char* what, const std::string& ours, const std::string& bare) const {
-    const auto a = seconds_.find(ours), b = seconds_.find(bare);
-    if (a == seconds_.end() || b == seconds_.end() || b->second <= 0) return;
-    std::printf("%s: %.2f x the floor\n", what, a->second / b->second);
-  }
-
- private:
-  std::map<std::string, double> seconds_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -133,7 +115,7 @@ int main(int argc, char** argv) {
   std::printf("%lld currencies\n", static_cast<long long>(CurrencyEntries().size()));
 
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatio("opening Currency Conversion", "BM_OpenCurrencyDlg", "BM_OpenBareDialog");
   reporter.PrintRatio("one keystroke in Currency Conversion", "BM_CurrencyKeystroke",

@@ -1,13 +1,13 @@
 #include "display/painted_dialog.h"
 
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimeEdit>
 #include <algorithm>
 
 #include "display/colors.h"
@@ -75,7 +75,7 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
     case ControlKind::Date:
       return CreateDatePicker(parent);
     case ControlKind::Time:
-      return new QTimeEdit(parent);
+      return CreateTimePicker(parent);
   }
   return nullptr;
 }

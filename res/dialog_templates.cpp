@@ -151,6 +151,34 @@ constexpr ControlTemplate kCurrencyRates175[] = {
     {2, ControlKind::Button, u"Cancel", kStyleNone, 76, 130, 50, 14},
 };
 
+constexpr ControlTemplate kDistance176[] = {
+    {1, ControlKind::Button, u"OK", kStyleDefault, 43, 140, 50, 14},
+    {1001, ControlKind::Combo, nullptr, kStyleSorted, 36, 7, 93, 30},
+    {1035, ControlKind::Combo, nullptr, kStyleSorted, 36, 24, 93, 30},
+    {1065, ControlKind::Combo, nullptr, kStyleNone, 36, 44, 48, 30},
+    {1066, ControlKind::Combo, nullptr, kStyleSorted, 88, 44, 41, 30},
+};
+
+constexpr ControlTemplate kWorldTime192[] = {
+    {1, ControlKind::Button, u"OK", kStyleNone, 48, 136, 50, 14},
+    {1049, ControlKind::Combo, nullptr, kStyleSorted, 0, 78, 66, 30},
+    {1048, ControlKind::Combo, nullptr, kStyleSorted, 71, 78, 67, 30},
+    {1050, ControlKind::Combo, nullptr, kStyleSorted, 0, 106, 67, 30},
+    {1047, ControlKind::Combo, nullptr, kStyleSorted, 72, 106, 66, 30},
+};
+
+constexpr ControlTemplate kTimeCalc193[] = {
+    {1, ControlKind::Button, u"OK", kStyleNone, 46, 140, 50, 14},
+    {1055, ControlKind::Date, nullptr, kStyleNone, 72, 28, 65, 16},
+    {1048, ControlKind::Time, nullptr, kStyleNone, 3, 28, 65, 16},
+    {1049, ControlKind::Combo, nullptr, kStyleSorted, 72, 9, 65, 30},
+    {1050, ControlKind::Combo, nullptr, kStyleSorted, 1, 66, 68, 30},
+    {1051, ControlKind::Combo, nullptr, kStyleSorted, 1, 80, 68, 30},
+    {1052, ControlKind::Combo, nullptr, kStyleSorted, 1, 94, 68, 30},
+    {1053, ControlKind::Combo, nullptr, kStyleSorted, 1, 107, 68, 30},
+    {1054, ControlKind::Combo, nullptr, kStyleSorted, 1, 122, 68, 30},
+};
+
 constexpr DialogTemplate kTemplates[] = {
     {100, u"About Quorlith", 125, 92, kAbout100},
     {130, u"Select Location", 143, 153, kSelectLocation130},
@@ -168,9 +196,12 @@ constexpr DialogTemplate kTemplates[] = {
     {169, u"About Quorlith...", 144, 94, kAboutBox169},
     {174, u"Currency Conversion", 147, 143, kCurrency174},
     {175, u"Currency Rates", 153, 151, kCurrencyRates175},
+    {176, u"Distance Calculator", 136, 161, kDistance176},
     {178, u"Color Preferences", 141, 145, kColorPrefs178},
     {179, u"Color Palette", 148, 158, kColorPalette179},
     {180, u"Moon Phase", 138, 153, kMoonPhase180},
+    {192, u"World Time", 147, 158, kWorldTime192},
+    {193, u"Time Calculator", 144, 161, kTimeCalc193},
 };
 
 }  // namespace

@@ -115,18 +115,17 @@ QStringList ListCityDisplayNames() {
   count = std::min(count, kMaxListedCities);
   QStringList names;
   names.reserve(qsizetype(count));
-  for (uint32_t i = 0; i < count; ++i) {
-    QString name;
-    EnumKey(kCities, int(i), name);
+  // One pass over the cities instead of an enumeration and a read per city.
+  const QList<SubKeyString> cities = ReadSubKeyStrings(kCities, u"Country");
+  for (uint32_t i = 0; i < count && i < uint32_t(cities.size()); ++i)
+    names.append(CityDisplayName(cities[i].name, cities[i].text));
+  if (uint32_t(names.size()) < count) {
+    // Past the last key the enumeration gives an empty name, whose country is read from
+    // "Cities\" itself, the same for every later index.
     QString country;
-    ReadString(CityKey(name), u"Country", country);
-    names.append(CityDisplayName(name, country));
-    // No key has an empty name: the enumeration has ended, and every later index
-    // would read the same nothing again.
-    if (name.isEmpty()) {
-      while (uint32_t(names.size()) < count) names.append(names.last());
-      break;
-    }
+    ReadString(CityKey(u""), u"Country", country);
+    const QString entry = CityDisplayName(u"", country);
+    while (uint32_t(names.size()) < count) names.append(entry);
   }
   return names;
 }

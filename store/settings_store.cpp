@@ -111,4 +111,27 @@ void EnumKey(QStringView key, int index, QString& nameBuffer) {
   if (name) nameBuffer = AsBuffer(*name);
 }
 
+QList<SubKeyString> ReadSubKeyStrings(QStringView key, QStringView valueName) {
+  QList<SubKeyString> rows;
+  if (!ActiveRegistry()) return rows;
+  Registry::ReadScope scope(*ActiveRegistry());
+  const std::optional<Registry::KeyId> id = OpenForRead(key);
+  if (!id) return rows;
+  const auto found = ActiveRegistry()->SubKeysWithValue(*id, valueName);
+  rows.reserve(found.size());
+  const qsizetype pathBeforeName = StoreRoot().size() + key.size() + 1;
+  for (const auto& [stored, value] : found) {
+    if (stored.contains(QChar(0)) || pathBeforeName + stored.size() > kMaxFullPath) {
+      // A name its buffer cuts short leads the read elsewhere, as it would one by one.
+      SubKeyString row{AsBuffer(stored), {}};
+      ReadString(key.toString() + u'\\' + row.name, valueName, row.text);
+      rows.append(std::move(row));
+    } else {
+      const bool text = value && value->type == RegistryValue::Type::String;
+      rows.append({stored, text ? AsBuffer(value->text) : QString()});
+    }
+  }
+  return rows;
+}
+
 }  // namespace quorlith

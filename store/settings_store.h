@@ -5,6 +5,7 @@
 // value is missing. Strings read back are cut to 1023 UTF-16 units, as the handheld's
 // 1024-unit buffers hold.
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -34,6 +35,15 @@ void ReadNumber(QStringView key, QStringView valueName, uint32_t& number);
 // For callers that keep small signed quantities in the 32-bit word.
 void ReadNumber(QStringView key, QStringView valueName, int& number);
 void EnumKey(QStringView key, int index, QString& nameBuffer);
+
+// EnumKey of every index in turn, each name with ReadString(key + "\" + name,
+// valueName) into an empty buffer: the same names and texts, read in one pass. Empty
+// when the key is missing.
+struct SubKeyString {
+  QString name;
+  QString text;
+};
+QList<SubKeyString> ReadSubKeyStrings(QStringView key, QStringView valueName);
 
 // Reads made while it lives see one snapshot of the store and take the file's lock once,
 // which makes a long list of reads several times faster. No writes while it lives.

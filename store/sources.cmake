@@ -8,6 +8,9 @@ target_sources(quorlith_core PRIVATE
   store/settings_store.cpp
   store/working_date.cpp
   store/zone_clock.cpp
+  store/zone_rules.cpp
+  store/zone_rules_update.cpp
+  store/zone_source.cpp
 )
 target_sources(quorlith_ui PRIVATE
   store/add_city_dlg.cpp

@@ -230,6 +230,34 @@ TEST_F(DriverSessionTest, AdvanceFiresDueTimersAndClockSetsTheMoment) {
   EXPECT_EQ(clock_.LocalTime(), test::Moment(2026, 7, 15, 5, 1, 30));
 }
 
+TEST_F(DriverSessionTest, PaintedTellsOnScreenRepaintsOnlyAndKeysGoToTheWindow) {
+  CPaintedDialog dialog(kNoTemplate);
+  dialog.setFixedSize(240, 268);
+  std::optional<ScopedTimerClock> timerClock(std::in_place, &clock_);
+  ClockTimer timer;
+  QObject::connect(&timer, &ClockTimer::timeout, [&dialog] { dialog.update(0, 120, 240, 20); });
+  timer.Start(30000);
+  const Exchange exchanges[] = {
+      {"the first paint on screen", R"({"op":"painted"})",
+       R"({"ok":true,"painted":[{"x":0,"y":0,"width":240,"height":268}]})"},
+      {"texts render without painting on screen", R"({"op":"texts"})", R"({"ok":true,"texts":[]})"},
+      {"so does a pixel", R"({"op":"pixel","x":5,"y":5})", R"({"ok":true,"color":"#ffffff"})"},
+      {"neither counts as painted", R"({"op":"painted"})", R"({"ok":true,"painted":[]})"},
+      {"the timer falls due", R"({"op":"advance","seconds":30})", R"({"ok":true})"},
+      {"only the row it repaints", R"({"op":"painted"})",
+       R"({"ok":true,"painted":[{"x":0,"y":120,"width":240,"height":20}]})"},
+      {"no such key", R"({"op":"key","key":"Nonsense"})",
+       R"({"ok":false,"error":"\"Nonsense\" is not one key, such as \"Escape\" or \"Ctrl+A\""})"},
+      {"Escape goes to the dialog", R"({"op":"key","key":"Escape"})", R"({"ok":true})"},
+      {"which it closes", R"({"op":"state"})",
+       R"({"ok":true,"top":{"kind":"main","caption":"Quorlith","template":null},
+           "stack":[{"kind":"main","caption":"Quorlith","template":null}]})"},
+  };
+  ExpectAnswers(exchanges, &dialog);
+  timerClock.reset();
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
 TEST_F(DriverSessionTest, DisabledAndUnknownCommandsOpenNothing) {
   frame_.CommandAction(kCommandAboutBox)->setEnabled(false);
   const Exchange exchanges[] = {

@@ -7,7 +7,9 @@
 // twilight chosen. Moon Phase and Change Date open on 1 January 2001 at noon, so their
 // pictures stay the same. The currency tools show five countries of the seed file with
 // its rates, the converter 100 EURO in row 1; Units Conversion shows 1 mile in km. Quick
-// Dial shows a call from Seattle to a London number.
+// Dial shows a call from Seattle to a London number. World Time shows Seattle, London,
+// Kolkata and Sydney at noon UTC on the June and the December solstice of 2001; the Time
+// Calculator and the Distance Calculator open on Seattle at the December one.
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,10 +40,13 @@
 #include "store/settings_store.h"
 #include "tools/currency_dlg.h"
 #include "tools/currency_rates_dlg.h"
+#include "tools/distance_dlg.h"
 #include "tools/phone_info_dlg.h"
 #include "tools/quick_dial_dlg.h"
 #include "tools/shopping_dlg.h"
+#include "tools/time_calc_dlg.h"
 #include "tools/units_dlg.h"
+#include "tools/world_time_dlg.h"
 
 using namespace quorlith;
 
@@ -158,6 +163,66 @@ void Pick(QComboBox* combo, int row) {
   Q_EMIT combo->activated(row);
 }
 
+void StoreCity(const QString& name, const char16_t* country, const char16_t* longitude,
+               const char16_t* latitude, uint32_t zone) {
+  const QString key = QStringLiteral("Cities\\") + name;
+  WriteString(key, u"Country", country);
+  WriteString(key, u"Longitude", longitude);
+  WriteString(key, u"Latitude", latitude);
+  WriteNumber(key, u"Timezone", zone);
+}
+
+// Daylight time from the occurrence-th weekday of dayMonth to that of stdMonth.
+void StoreZone(uint32_t zone, const char16_t* bias, uint32_t dayMonth, uint32_t dayDay,
+               uint32_t stdMonth, uint32_t stdDay) {
+  const QString key = QStringLiteral("TimeZones\\%1").arg(zone);
+  WriteString(key, u"Bias", bias);
+  WriteNumber(key, u"dayMonth", dayMonth);
+  WriteNumber(key, u"dayDay", dayDay);
+  WriteNumber(key, u"stdMonth", stdMonth);
+  WriteNumber(key, u"stdDay", stdDay);
+}
+
+void StoreWorldCities() {
+  StoreCity(QStringLiteral("London"), u"United Kingdom", u"-13", u"5151", 34);
+  StoreCity(QStringLiteral("Kolkata (Calcutta)"), u"India", u"8836", u"2256", 71);
+  StoreCity(QStringLiteral("Sydney, NSW"), u"Australia", u"15121", u"-3387", 91);
+  // Count every key, those the other pictures stored included.
+  uint32_t count = 0;
+  for (QString name;; ++count) {
+    name.clear();
+    EnumKey(u"Cities", int(count), name);
+    if (name.isEmpty()) break;
+  }
+  WriteNumber(u"Cities", u"Count", count);
+  StoreZone(4, u"480", 3, 2, 11, 1);
+  StoreZone(34, u"0", 3, 5, 10, 5);
+  StoreZone(71, u"-330", 0, 0, 0, 0);
+  StoreZone(91, u"-600", 10, 1, 4, 1);
+  const char16_t* const names[] = {u"Seattle, WA", u"London", u"Kolkata [Calcutta]",
+                                   u"Sydney, NSW"};
+  for (int i = 0; i < 4; ++i) {
+    const QString slot = QStringLiteral("City%1").arg(i + 1);
+    WriteString(slot, slot, names[i]);
+  }
+  WriteString(u"CityName", u"CityName", u"Seattle, WA");
+}
+
+// A dialog built while the device clock shows that moment (UTC; Seattle's local time).
+template <typename Dialog>
+bool SaveAt(int month, int day, QWidget* owner, const QString& path) {
+  SystemTime utc;
+  SystemTime local;
+  MakeSystemTime(2001, month, day, 12, 0, 0, &utc);
+  MakeSystemTime(2001, month, day, month == 6 ? 5 : 4, 0, 0, &local);
+  FixedClock clock(local, utc);
+  SetActiveClock(&clock);
+  Dialog dialog(owner);
+  const bool saved = Save(&dialog, path, false);
+  SetActiveClock(nullptr);
+  return saved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -242,6 +307,12 @@ int main(int argc, char** argv) {
     const QString path = QStringLiteral("%1/%2.png").arg(out, QLatin1StringView(shot.file));
     ok = Save(shot.window, path, shot.shown) && ok;
   }
+  StoreWorldCities();
+  const bool tools =
+      SaveAt<CWorldTimeDlg>(6, 21, &frame, out + QStringLiteral("/world-time-june.png")) &&
+      SaveAt<CWorldTimeDlg>(12, 21, &frame, out + QStringLiteral("/world-time-december.png")) &&
+      SaveAt<CTimeCalcDlg>(12, 21, &frame, out + QStringLiteral("/time-calculator.png")) &&
+      SaveAt<CDistanceDlg>(12, 21, &frame, out + QStringLiteral("/distance-calculator.png"));
   SetActiveRegistry(nullptr);
-  return ok ? 0 : 1;
+  return ok && tools ? 0 : 1;
 }

@@ -133,6 +133,21 @@ TEST_F(SeedImportTest, EmptyPhoneFileGivesOnlyEurope) {
   EXPECT_FALSE(Present(SeedFamily::Phone));
 }
 
+TEST_F(SeedImportTest, FileWithItsOwnEuropeRecordKeepsItsEuro) {
+  Put(SeedFamily::Phone,
+      "Japan,v,m,010,0,Yen,0.0067\n"
+      "Europe,v,m,00,None,EURO,1.13607\n"
+      "Denmark,v,m,00,None,N/A,\n");
+  ASSERT_TRUE(ImportPhoneFile());
+  EXPECT_EQ(Str(u"Countries\\Europe"_s, u"Currency"_s), u"EURO");
+  EXPECT_EQ(Str(u"Countries\\Europe"_s, u"Rate"_s), u"1.13607") << "not the built-in 0.916257";
+  EXPECT_EQ(Str(u"Countries\\Europe"_s, u"IDD"_s), u"00");
+  const QStringList keys = SubKeys(u"Countries"_s);
+  EXPECT_EQ(keys, (QStringList{u"Japan"_s, u"Europe"_s, u"Denmark"_s}));
+  EXPECT_EQ(Num(u"Countries"_s, u"Count"_s), uint32_t(keys.size()))
+      << "every country key listed, none past the last";
+}
+
 struct LinesCase {
   const char* what;
   QByteArray bytes;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "astro/sun_engine.h"
 #include "unit/test_support.h"
@@ -233,6 +234,32 @@ TEST(SunEventsDayTest, SunriseBeforeMidnightIsMarkedPreviousDay) {
   EXPECT_EQ(e.sunrisePm, 1);
   EXPECT_EQ(e.sunriseHour, 11);
   EXPECT_EQ(e.sunsetDay, 0);
+}
+
+// World Time's line asks only for sunrise and sunset, with the sun's position taken once
+// per column: the fields must be those of the full computation, polar days included.
+TEST(SunriseSunsetTest, MatchesTheFullComputation) {
+  const SystemTime dates[] = {Date(2001, 6, 21), Date(2001, 12, 21), Date(2004, 2, 29)};
+  for (const SystemTime& date : dates) {
+    for (double longitude = -178.0; longitude <= 180.0; longitude += 22.5) {
+      const double zone = std::floor((longitude - 7.5) * 0.06666666666666667) + 1;
+      const SunTransit transit = ComputeSunTransit(longitude, zone, date);
+      for (double latitude = -89.0; latitude <= 89.0; latitude += 4.25) {
+        const SunEvents full = ComputeSunEvents(longitude, latitude, zone, date, 15.0, 15.0);
+        const SunEvents part = ComputeSunriseSunset(transit, latitude);
+        SCOPED_TRACE(testing::Message() << date.wMonth << " " << longitude << " " << latitude);
+        EXPECT_EQ(part.sunriseTime, full.sunriseTime);
+        EXPECT_EQ(part.sunsetTime, full.sunsetTime);
+        EXPECT_EQ(part.sunriseState, full.sunriseState);
+        EXPECT_EQ(std::tie(part.sunriseHour, part.sunriseMinute, part.sunrisePm, part.sunriseDay),
+                  std::tie(full.sunriseHour, full.sunriseMinute, full.sunrisePm, full.sunriseDay));
+        EXPECT_EQ(std::tie(part.sunsetHour, part.sunsetMinute, part.sunsetPm, part.sunsetDay),
+                  std::tie(full.sunsetHour, full.sunsetMinute, full.sunsetPm, full.sunsetDay));
+        EXPECT_EQ(std::tie(part.dayLengthHours, part.dayLengthMinutes),
+                  std::tie(full.dayLengthHours, full.dayLengthMinutes));
+      }
+    }
+  }
 }
 
 }  // namespace
