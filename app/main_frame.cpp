@@ -9,6 +9,7 @@
 #include "app/orvanetravel_view.h"
 #include "platform/paint.h"
 #include "platform/resources.h"
+#include "res/command_ids.h"
 #include "res/menu_resources.h"
 
 namespace quorlith {

@@ -5,8 +5,8 @@
 // dial_check.py to compare the program's dial strings with real dialling.
 //   dial_string_cli SEED_FOLDER
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <iostream>

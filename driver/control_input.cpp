@@ -12,6 +12,7 @@
 #include <QTest>
 #include <optional>
 
+#include "display/painted_dialog.h"
 #include "driver/request_fields.h"
 #include "platform/numbers.h"
 
@@ -19,8 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace quorlith {
 namespace {
-
-constexpr char kControlId[] = "controlId";
 
 const struct {
   int id;
@@ -299,7 +298,7 @@ QWidget* FindControl(QWidget* window, int id) {
     return nullptr;
   }
   for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    const QVariant v = child->property(kControlId);
+    const QVariant v = child->property(kControlIdProperty);
     if (v.isValid() && v.toInt() == id) return child;
   }
   return nullptr;
@@ -313,7 +312,7 @@ QJsonArray DescribeControls(QWidget* window) {
     return controls;
   }
   for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    const QVariant v = child->property(kControlId);
+    const QVariant v = child->property(kControlIdProperty);
     if (!v.isValid()) continue;
     const QJsonObject c = Describe(child, v.toInt());
     if (!c.isEmpty()) controls.append(c);

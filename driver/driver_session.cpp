@@ -27,13 +27,13 @@
 #include "platform/clock.h"
 #include "platform/clock_timer.h"
 #include "platform/paint.h"
+#include "res/command_ids.h"
 
 using namespace Qt::StringLiterals;
 
 namespace quorlith {
 namespace {
 
-constexpr int kExitCommand = 57665;
 // Between two requests the event loop turns at least once, so that a loop told to end
 // by the last input (a closed dialog or message box) has ended before the next one.
 constexpr int kRequestGapMs = 1;
@@ -246,7 +246,7 @@ QJsonObject DriverSession::Command(const QJsonObject& request) {
   QAction* action = frame_->CommandAction(int(*id));
   if (!action) return ErrorAnswer(u"unknown command %1"_s.arg(*id));
   if (!action->isEnabled()) return ErrorAnswer(u"command %1 is disabled"_s.arg(*id));
-  if (*id == kExitCommand) return Quit();
+  if (*id == kCommandExit) return Quit();
   StartAction([this, action = QPointer<QAction>(action)] {
     if (action) Choose(frame_, action);
     return OkAnswer();
@@ -370,7 +370,7 @@ QJsonObject DriverSession::Quit() {
   if (TopWindow() != frame_)
     return ErrorAnswer(
         u"quit: \"%1\" is open, E&xit cannot be chosen"_s.arg(TopWindow()->windowTitle()));
-  QAction* exit = frame_->CommandAction(kExitCommand);
+  QAction* exit = frame_->CommandAction(kCommandExit);
   if (!exit || !exit->isEnabled()) return ErrorAnswer(u"E&xit is not available"_s);
   Answer(OkAnswer());
   quitting_ = true;

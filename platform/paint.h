@@ -11,7 +11,7 @@
 #include <QString>
 #include <vector>
 
-#include "display/colors.h"
+#include "platform/rgb.h"
 
 class QPainter;
 class QWidget;

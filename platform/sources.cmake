@@ -6,6 +6,7 @@ target_sources(quorlith_core PRIVATE
   platform/message.cpp
   platform/numbers.cpp
   platform/registry.cpp
+  platform/rgb.cpp
   platform/variant_time.cpp
 )
 target_sources(quorlith_ui PRIVATE

@@ -52,7 +52,7 @@ void CAddCityDlg::OnInitDialog() {
 
 QString CAddCityDlg::Line(int editId) const {
   const auto* edit = ControlAs<QLineEdit>(editId);
-  return edit ? edit->text().left(kTextBufferUnits - 1) : QString();
+  return edit ? AsBuffer(edit->text()) : QString();
 }
 
 NewLocationEntry CAddCityDlg::Entry() const {

@@ -14,12 +14,6 @@ std::optional<QString> FullPath(QStringView key) {
   return path;
 }
 
-// What a 1024-unit buffer receives of a stored string: up to its NUL, at most 1023 units.
-QString AsBuffer(const QString& text) {
-  const qsizetype nul = text.indexOf(QChar(0));
-  return text.left(nul < 0 ? kMaxFullPath : std::min(nul, kMaxFullPath));
-}
-
 std::optional<Registry::KeyId> OpenForRead(QStringView key) {
   Registry* registry = ActiveRegistry();
   const std::optional<QString> path = FullPath(key);
@@ -28,6 +22,11 @@ std::optional<Registry::KeyId> OpenForRead(QStringView key) {
 }
 
 }  // namespace
+
+QString AsBuffer(QStringView text) {
+  const qsizetype nul = text.indexOf(QChar(0));
+  return text.left(nul < 0 ? kMaxFullPath : std::min(nul, kMaxFullPath)).toString();
+}
 
 StoreSnapshot::StoreSnapshot() {
   if (Registry* registry = ActiveRegistry()) scope_.emplace(*registry);

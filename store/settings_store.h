@@ -20,6 +20,10 @@ QString StoreRoot();
 
 inline constexpr int kTextBufferUnits = 1024;  // every string buffer; 1023 characters
 
+// What a 1024-unit buffer receives of a text, a stored string or a control's: up to its
+// first NUL, at most 1023 units.
+QString AsBuffer(QStringView text);
+
 // 0 on failure, 1 if this call created the key, 2 if it existed already.
 int WriteString(QStringView key, QStringView valueName, QStringView text);
 // 0 if the key was newly created, 1 if it existed already, 2 on failure.

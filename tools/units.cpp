@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/numbers.h"
-#include "store/settings_store.h"  // kTextBufferUnits
+#include "store/settings_store.h"  // AsBuffer
 
 namespace quorlith {
 namespace {
@@ -177,7 +177,7 @@ std::optional<double> ConvertUnits(int category, double value, int fromUnit, int
 }
 
 QString UnitsResultText(int category, int fromUnit, int toUnit, QStringView valueText) {
-  const QStringView text = valueText.left(kTextBufferUnits - 1);
+  const QString text = AsBuffer(valueText);
   const std::optional<float> value = LeadingFloat(text);
   if (!value) return {};
   float shown = *value;

@@ -10,6 +10,7 @@
 #include "display/color_choices.h"
 #include "display/color_palette_dlg.h"
 #include "display/color_prefs_dlg.h"
+#include "res/command_ids.h"
 #include "store/settings_store.h"
 #include "ui/ui_test_support.h"
 
@@ -152,7 +153,7 @@ TEST_F(ColorPrefsDlgTest, HomeViewRepaintsOnceTheDialogCloses) {
     PendingColorChoices().background = 10;  // as the palette would leave it
     prefs->ControlAs<QPushButton>(1)->click();
   });
-  ASSERT_TRUE(frame.TriggerCommand(32793));
+  ASSERT_TRUE(frame.TriggerCommand(kCommandColorPrefs));
   paints = 0;
   QCoreApplication::processEvents();
   EXPECT_GE(paints, 1) << "the new colours show without waiting for something to cover it";

@@ -21,11 +21,13 @@ const QStringList kAreaUnits = {u"acre"_s,    u"hectare"_s, u"rood"_s,  u"sq cm"
 
 class UnitsDlgTest : public test::WindowTest {
  protected:
-  static QComboBox* Category(CUnitsDlg& d) { return d.ControlAs<QComboBox>(1001); }
-  static QComboBox* From(CUnitsDlg& d) { return d.ControlAs<QComboBox>(1017); }
-  static QComboBox* To(CUnitsDlg& d) { return d.ControlAs<QComboBox>(1018); }
-  static QLineEdit* Value(CUnitsDlg& d) { return d.ControlAs<QLineEdit>(1019); }
-  static QLineEdit* Result(CUnitsDlg& d) { return d.ControlAs<QLineEdit>(1020); }
+  static QComboBox* Category(CUnitsDlg& d) {
+    return d.ControlAs<QComboBox>(CUnitsDlg::kCategoryCombo);
+  }
+  static QComboBox* From(CUnitsDlg& d) { return d.ControlAs<QComboBox>(CUnitsDlg::kFromCombo); }
+  static QComboBox* To(CUnitsDlg& d) { return d.ControlAs<QComboBox>(CUnitsDlg::kToCombo); }
+  static QLineEdit* Value(CUnitsDlg& d) { return d.ControlAs<QLineEdit>(CUnitsDlg::kValueEdit); }
+  static QLineEdit* Result(CUnitsDlg& d) { return d.ControlAs<QLineEdit>(CUnitsDlg::kResultEdit); }
 };
 
 TEST_F(UnitsDlgTest, OpensOnAreaWithAcresAndNothingComputed) {
@@ -130,12 +132,12 @@ TEST_F(ShoppingDlgTest, OpensOnWomensClothingWithItsSevenRows) {
   CShoppingDlg dialog;
   EXPECT_EQ(dialog.windowTitle(), u"Shopping Information");
   EXPECT_EQ(dialog.size(), QSize(240, 277));
-  auto* category = dialog.ControlAs<QComboBox>(1001);
+  auto* category = dialog.ControlAs<QComboBox>(CShoppingDlg::kCategoryCombo);
   EXPECT_EQ(test::RowTexts(category),
             (QStringList{u"Women's Clothing"_s, u"Women's Stockings"_s, u"Men's Suits"_s,
                          u"Men's Shirts"_s, u"Women's Shoes"_s, u"Men's Shoes"_s}));
   EXPECT_EQ(category->currentIndex(), 0);
-  EXPECT_EQ(test::RowTexts(dialog.ControlAs<QListWidget>(1013)), kSizeRows[0]);
+  EXPECT_EQ(test::RowTexts(dialog.ControlAs<QListWidget>(CShoppingDlg::kSizeList)), kSizeRows[0]);
   const std::vector<PaintedText> labels = {{u"Select Category: "_s, 10, 40, u"#0000ff"_s},
                                            {u"Size Conversions: "_s, 10, 70, u"#0000ff"_s},
                                            {u"*For Guideline Only"_s, 10, 220, u"#0000ff"_s}};
@@ -145,9 +147,9 @@ TEST_F(ShoppingDlgTest, OpensOnWomensClothingWithItsSevenRows) {
 TEST_F(ShoppingDlgTest, EveryCategoryListsItsRowsAsWritten) {
   CShoppingDlg dialog;
   dialog.show();
-  auto* list = dialog.ControlAs<QListWidget>(1013);
+  auto* list = dialog.ControlAs<QListWidget>(CShoppingDlg::kSizeList);
   for (const int category : {1, 2, 3, 4, 5, 0}) {
-    test::ClickComboRow(dialog.ControlAs<QComboBox>(1001), category);
+    test::ClickComboRow(dialog.ControlAs<QComboBox>(CShoppingDlg::kCategoryCombo), category);
     EXPECT_EQ(test::RowTexts(list), kSizeRows[category]) << category;
     EXPECT_EQ(list->count(), category == 1 ? 6 : 7);
   }
@@ -156,7 +158,7 @@ TEST_F(ShoppingDlgTest, EveryCategoryListsItsRowsAsWritten) {
 TEST_F(ShoppingDlgTest, RowsCannotBeSelected) {
   CShoppingDlg dialog;
   dialog.show();
-  auto* list = dialog.ControlAs<QListWidget>(1013);
+  auto* list = dialog.ControlAs<QListWidget>(CShoppingDlg::kSizeList);
   const QRect row = list->visualItemRect(list->item(2));
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
   QTest::keyClick(list, Qt::Key_Down);

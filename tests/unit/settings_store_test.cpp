@@ -106,6 +106,25 @@ TEST_F(SettingsStoreTest, StringsUpTo1023UnitsRoundTrip) {
   EXPECT_EQ(back.size(), 1023);
 }
 
+// Stored strings and control texts alike: a buffer holds 1023 units, and a NUL ends it.
+TEST(AsBufferTest, KeepsUpToTheFirstNulAndAtMost1023Units) {
+  const QString nulAt1023 = QString(1023, u'a') + QChar(0) + u"b"_s;
+  const struct {
+    const char* what;
+    QString text;
+    QString held;
+  } rows[] = {
+      {"short text whole", u"Paris"_s, u"Paris"_s},
+      {"empty", QString(), QString()},
+      {"NUL ends it", u"Te"_s + QChar(0) + u"st"_s, u"Te"_s},
+      {"NUL first", QString(QChar(0)) + u"x"_s, QString()},
+      {"1023 units whole", QString(1023, u'k'), QString(1023, u'k')},
+      {"1024 units cut", QString(1024, u'k'), QString(1023, u'k')},
+      {"NUL past the buffer", nulAt1023, QString(1023, u'a')},
+  };
+  for (const auto& r : rows) EXPECT_EQ(AsBuffer(r.text), r.held) << r.what;
+}
+
 // The one-pass read gives what EnumKey and ReadString give index by index, whatever the
 // subkeys hold, names their buffers cut short included.
 TEST_F(SettingsStoreTest, SubKeyStringsAreWhatEnumerationAndReadsGive) {
@@ -178,13 +197,12 @@ TEST_F(SettingsStoreTest, WritesAreThereAfterReopening) {
 }
 
 TEST_F(SettingsStoreTest, WithoutAStoreEveryOperationFailsQuietly) {
-  SetActiveRegistry(nullptr);
+  const ScopedRegistry none(nullptr);
   EXPECT_EQ(WriteString(u"A", u"B", u"C"), 0);
   EXPECT_EQ(CreateKey(u"A"), 2);
   QString text = u"preset"_s;
   ReadString(u"A", u"B", text);
   EXPECT_EQ(text, u"preset");
-  SetActiveRegistry(registry_.get());
 }
 
 TEST_F(SettingsStoreTest, ASecondInstanceWaitsForTheFirstInsteadOfFailing) {

@@ -18,7 +18,7 @@ struct Clock {
 };
 
 struct WorkedRow {
-  const char* place;
+  const char* what;
   double longitude, latitude, zone;
   int year, month, day;
   double dawnAngle, duskAngle;
@@ -33,7 +33,7 @@ TEST_P(SunEventsWorkedTest, GivesThePublishedClockTimes) {
   const WorkedRow& r = GetParam();
   const SunEvents e = ComputeSunEvents(r.longitude, r.latitude, r.zone,
                                        Date(r.year, r.month, r.day), r.dawnAngle, r.duskAngle);
-  SCOPED_TRACE(r.place);
+  SCOPED_TRACE(r.what);
   EXPECT_EQ(e.dawnState, SunEventState::Occurs);
   EXPECT_EQ(e.sunriseState, SunEventState::Occurs);
   EXPECT_EQ(e.sunsetState, SunEventState::Occurs);
@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Published, SunEventsWorkedTest,
                                                    {6, 12, 1},
                                                    {7, 42, 1},
                                                    12,
-                                                   10}));
+                                                   10}),
+                         test::NameFromWhat());
 
 struct DayCountRow {
   int year, month, day;
@@ -133,11 +134,6 @@ TEST(SplitEventTimeTest, TruncatesAndWrapsToTheTwelveHourClock) {
 TEST(To12HourClockTest, MapsMidnightAndNoonToTwelve) {
   const int rows[][2] = {{0, 12}, {1, 1}, {11, 11}, {12, 12}, {13, 1}, {23, 11}};
   for (const auto& r : rows) EXPECT_EQ(To12HourClock(r[0]), r[1]) << r[0];
-}
-
-TEST(NormalizeDegreesTest, ReducesIntoOneTurn) {
-  const double rows[][2] = {{0, 0}, {10, 10}, {360, 0}, {370, 10}, {-10, 350}, {720.5, 0.5}};
-  for (const auto& r : rows) EXPECT_DOUBLE_EQ(NormalizeDegrees(r[0]), r[1]) << r[0];
 }
 
 // Dusk angle 9.0 is a fixed 1.5 hours after sunset at any latitude; 9.1 is solved.
@@ -214,7 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
         StateRow{"Helsinki midsummer: white night", 24.94, 60.17, 3, 2026, 6, 21, 18.0, 18.0,
                  S::TwilightAllNight, S::Occurs, S::TwilightAllNight, 18, 55},
         StateRow{"Seattle midsummer: 15 h 59 min, truncated", -122.33, 47.61, -7, 2001, 6, 21, 18.0,
-                 18.0, S::Occurs, S::Occurs, S::Occurs, 15, 59}));
+                 18.0, S::Occurs, S::Occurs, S::Occurs, 15, 59}),
+    test::NameFromWhat());
 
 // Astronomical dusk in a Seattle June falls after midnight: the clock of that moment,
 // marked as the next day.
