@@ -4,6 +4,7 @@
 #include "platform/home.h"
 #include "store/seed_import.h"
 #include "store/settings_store.h"
+#include "store/working_date.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,10 +28,7 @@ bool RunStoreStartup() {
 }
 
 void WriteWorkingDate() {
-  const SystemTime today = ActiveClock().LocalTime();
-  WriteNumber(u"CurrentDate", u"Day", today.wDay);
-  WriteNumber(u"CurrentDate", u"Month", today.wMonth);
-  WriteNumber(u"CurrentDate", u"Year", today.wYear);
+  StoreWorkingDate(ActiveClock().LocalTime());
 }
 
 }  // namespace quorlith

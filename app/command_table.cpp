@@ -8,8 +8,21 @@
 #include "astro/moon_phase_dlg.h"
 #include "astro/time_info_dlg.h"
 #include "astro/twilight_dlg.h"
+#include "display/color_prefs_dlg.h"
+#include "res/command_ids.h"
+#include "store/add_city_dlg.h"
+#include "store/change_date_dlg.h"
+#include "store/delete_city_dlg.h"
+#include "store/select_location_dlg.h"
+#include "tools/currency_dlg.h"
+#include "tools/currency_rates_dlg.h"
+#include "tools/distance_dlg.h"
 #include "tools/phone_info_dlg.h"
 #include "tools/quick_dial_dlg.h"
+#include "tools/shopping_dlg.h"
+#include "tools/time_calc_dlg.h"
+#include "tools/units_dlg.h"
+#include "tools/world_time_dlg.h"
 
 namespace quorlith {
 namespace {
@@ -20,31 +33,32 @@ std::unique_ptr<QDialog> Make(QWidget* owner) {
 }
 
 constexpr CommandEntry kCommands[] = {
-    {32772, u"Time Information", 133, "CTimeInfoDlg", &Make<CTimeInfoDlg>},
-    {32773, u"Phone Information", 135, "CPhoneInfoDlg", &Make<CPhoneInfoDlg>},
-    {32776, u"Shopping Information", 136, "CShoppingDlg", nullptr},
-    {32775, u"Quick Dial Tool", 137, "CQuickDialDlg", &Make<CQuickDialDlg>},
-    {32774, u"Units Conversion", 138, "CUnitsDlg", nullptr},
-    {32790, u"Currency Conversion", 174, "CCurrencyDlg", nullptr},
-    {32791, u"Distance Calculator", 176, "CDistanceDlg", nullptr},
-    {32794, u"Moon Phase", 180, "CMoonPhaseDlg", &Make<CMoonPhaseDlg>},
-    {32795, u"World Time", 192, "CWorldTimeDlg", nullptr},
-    {32796, u"Time Calculator", 193, "CTimeCalcDlg", nullptr},
-    {32789, u"About Quorlith...", 169, "CAboutBoxDlg", &Make<CAboutBoxDlg>},
-    {32778, u"Select Location", 130, "CSelectLocationDlg", nullptr},
-    {32779, u"AddNewCity", 131, "CAddCityDlg", nullptr},
-    {32784, u"Delete City", 145, "CDeleteCityDlg", nullptr},
-    {32777, u"Change Date", 132, "CChangeDateDlg", nullptr},
-    {32780, u"Twilight Conventions", 141, "CTwilightDlg", &Make<CTwilightDlg>},
-    {32781, u"Add New Angles", 142, "CAddAnglesDlg", &Make<CAddAnglesDlg>},
-    {32792, u"Currency Rates", 175, "CCurrencyRatesDlg", nullptr},
-    {32793, u"Color Preferences", 178, "CColorPrefsDlg", nullptr},
-    {32783, u"Phone Information", 135, "CPhoneInfoDlg", &Make<CPhoneInfoDlg>},
-    {32786, u"Quick Dial Tool", 137, "CQuickDialDlg", &Make<CQuickDialDlg>},
-    {32785, u"Shopping Information", 136, "CShoppingDlg", nullptr},
-    {32787, u"Units Conversion", 138, "CUnitsDlg", nullptr},
-    {32788, u"Time Information", 133, "CTimeInfoDlg", &Make<CTimeInfoDlg>},
-    {57664, u"About Quorlith", 100, "CAboutDlg", &Make<CAboutDlg>},
+    {kCommandTimeInfo, u"Time Information", 133, "CTimeInfoDlg", &Make<CTimeInfoDlg>},
+    {kCommandPhoneInfo, u"Phone Information", 135, "CPhoneInfoDlg", &Make<CPhoneInfoDlg>},
+    {kCommandShopping, u"Shopping Information", 136, "CShoppingDlg", &Make<CShoppingDlg>},
+    {kCommandQuickDial, u"Quick Dial Tool", 137, "CQuickDialDlg", &Make<CQuickDialDlg>},
+    {kCommandUnits, u"Units Conversion", 138, "CUnitsDlg", &Make<CUnitsDlg>},
+    {kCommandCurrency, u"Currency Conversion", 174, "CCurrencyDlg", &Make<CCurrencyDlg>},
+    {kCommandDistance, u"Distance Calculator", 176, "CDistanceDlg", &Make<CDistanceDlg>},
+    {kCommandMoonPhase, u"Moon Phase", 180, "CMoonPhaseDlg", &Make<CMoonPhaseDlg>},
+    {kCommandWorldTime, u"World Time", 192, "CWorldTimeDlg", &Make<CWorldTimeDlg>},
+    {kCommandTimeCalc, u"Time Calculator", 193, "CTimeCalcDlg", &Make<CTimeCalcDlg>},
+    {kCommandAboutBox, u"About Quorlith...", 169, "CAboutBoxDlg", &Make<CAboutBoxDlg>},
+    {kCommandSelectLocation, u"Select Location", 130, "CSelectLocationDlg",
+     &Make<CSelectLocationDlg>},
+    {kCommandAddCity, u"AddNewCity", 131, "CAddCityDlg", &Make<CAddCityDlg>},
+    {kCommandDeleteCity, u"Delete City", 145, "CDeleteCityDlg", &Make<CDeleteCityDlg>},
+    {kCommandChangeDate, u"Change Date", 132, "CChangeDateDlg", &Make<CChangeDateDlg>},
+    {kCommandTwilight, u"Twilight Conventions", 141, "CTwilightDlg", &Make<CTwilightDlg>},
+    {kCommandAddAngles, u"Add New Angles", 142, "CAddAnglesDlg", &Make<CAddAnglesDlg>},
+    {kCommandCurrencyRates, u"Currency Rates", 175, "CCurrencyRatesDlg", &Make<CCurrencyRatesDlg>},
+    {kCommandColorPrefs, u"Color Preferences", 178, "CColorPrefsDlg", &Make<CColorPrefsDlg>},
+    {kButtonPhoneInfo, u"Phone Information", 135, "CPhoneInfoDlg", &Make<CPhoneInfoDlg>},
+    {kButtonQuickDial, u"Quick Dial Tool", 137, "CQuickDialDlg", &Make<CQuickDialDlg>},
+    {kButtonShopping, u"Shopping Information", 136, "CShoppingDlg", &Make<CShoppingDlg>},
+    {kButtonUnits, u"Units Conversion", 138, "CUnitsDlg", &Make<CUnitsDlg>},
+    {kButtonTimeInfo, u"Time Information", 133, "CTimeInfoDlg", &Make<CTimeInfoDlg>},
+    {kCommandAbout, u"About Quorlith", 100, "CAboutDlg", &Make<CAboutDlg>},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "app/application.h"
 #include "app/first_start.h"
+#include "app/update_zones.h"
 #include "platform/home.h"
 #include "platform/message.h"
 
@@ -35,6 +36,8 @@ bool HasDisplay(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (IsUpdateZonesCommand(argc, argv))
+    return RunUpdateZones(argc, argv, QStringLiteral(QUORLITH_DATA_DIR));
   if (!HasDisplay(argc, argv)) {
     std::fputs(
         "quorlith: no display found (set DISPLAY or WAYLAND_DISPLAY, or "

@@ -9,6 +9,7 @@
 #include "app/orvanetravel_view.h"
 #include "platform/paint.h"
 #include "platform/resources.h"
+#include "res/command_ids.h"
 #include "res/menu_resources.h"
 
 namespace quorlith {
@@ -89,7 +90,9 @@ bool CMainFrame::TriggerCommand(int command) {
 }
 
 void CMainFrame::OnCommand(int command) {
-  RunCommandDialog(command, this);
+  // A dialog may have changed the location, the date or the colours; a desktop does not
+  // repaint what a closed dialog covered, so the view is asked to.
+  if (RunCommandDialog(command, this)) view_->update();
 }
 
 }  // namespace quorlith

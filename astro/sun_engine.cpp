@@ -86,8 +86,7 @@ double SunDayCount(int year, int month, int day) {
   return std::floor(365.25 * (y - 1976)) + std::floor(30.6 * m + 0.5) + d + 0.5 - 8707.5;
 }
 
-SunEvents ComputeSunEvents(double longitude, double latitude, double zoneOffset,
-                           const SystemTime& date, double dawnAngle, double duskAngle) {
+SunTransit ComputeSunTransit(double longitude, double zoneOffset, const SystemTime& date) {
   const double n = SunDayCount(date.wYear, date.wMonth, date.wDay);
   const double t = n * kCenturiesPerDay;
   const double meanAnomaly = NormalizeDegrees(35999.05 * t + 357.528);
@@ -98,14 +97,54 @@ SunEvents ComputeSunEvents(double longitude, double latitude, double zoneOffset,
                                 2.466 * std::sin(2 * eclipticLongitude * kDegToRad) +
                                 0.053 * std::sin(4 * eclipticLongitude * kDegToRad);
   const double obliquity = 23.4393 - 0.013 * t;
-  const double declination =
+  SunTransit transit;
+  transit.declination =
       std::atan(std::sin(rightAscension * kDegToRad) * std::tan(obliquity * kDegToRad)) * kRadToDeg;
   const double equationOfTime =
       ((eclipticLongitude - centre) - rightAscension) * 4 * 0.016666666666666666;
-  const double noon = (15 * zoneOffset - longitude) * 0.06666666666666667 + 12 - equationOfTime;
+  transit.noon = (15 * zoneOffset - longitude) * 0.06666666666666667 + 12 - equationOfTime;
+  return transit;
+}
 
-  const HourAngle horizon =
-      SolveHourAngle(std::sin(kSunriseAltitude * kDegToRad), latitude, declination);
+namespace {
+
+HourAngle HorizonHourAngle(const SunTransit& transit, double latitude) {
+  return SolveHourAngle(std::sin(kSunriseAltitude * kDegToRad), latitude, transit.declination);
+}
+
+void SetSunriseSunset(const SunTransit& transit, const HourAngle& horizon, SunEvents& e) {
+  e.sunriseTime = transit.noon - horizon.hours;
+  e.sunsetTime = horizon.hours + transit.noon;
+  e.sunriseState = HorizonState(horizon.outside);
+  e.sunsetState = e.sunriseState;
+  SetClockFields(e.sunriseTime, &e.sunriseHour, &e.sunriseMinute, &e.sunrisePm, &e.sunriseDay);
+  SetClockFields(e.sunsetTime, &e.sunsetHour, &e.sunsetMinute, &e.sunsetPm, &e.sunsetDay);
+  if (horizon.outside < 0) {
+    e.dayLengthHours = 24;
+    e.dayLengthMinutes = 0;
+  } else {
+    const double length = e.sunsetTime - e.sunriseTime;
+    const double whole = std::floor(length);
+    e.dayLengthHours = static_cast<int>(whole);
+    e.dayLengthMinutes = static_cast<int>(std::floor((length - whole) * 60.0));
+  }
+}
+
+}  // namespace
+
+SunEvents ComputeSunriseSunset(const SunTransit& transit, double latitude) {
+  SunEvents e;
+  SetSunriseSunset(transit, HorizonHourAngle(transit, latitude), e);
+  return e;
+}
+
+SunEvents ComputeSunEvents(double longitude, double latitude, double zoneOffset,
+                           const SystemTime& date, double dawnAngle, double duskAngle) {
+  const SunTransit transit = ComputeSunTransit(longitude, zoneOffset, date);
+  const double declination = transit.declination;
+  const double noon = transit.noon;
+
+  const HourAngle horizon = HorizonHourAngle(transit, latitude);
   const HourAngle dawn = SolveHourAngle(-std::sin(dawnAngle * kDegToRad), latitude, declination);
   HourAngle dusk;
   if (duskAngle == kFixedDuskAngle) {
@@ -116,29 +155,13 @@ SunEvents ComputeSunEvents(double longitude, double latitude, double zoneOffset,
   }
 
   SunEvents e;
+  SetSunriseSunset(transit, horizon, e);
   e.dawnTime = noon - dawn.hours;
-  e.sunriseTime = noon - horizon.hours;
-  e.sunsetTime = horizon.hours + noon;
   e.duskTime = dusk.hours + noon;
   e.dawnState = TwilightState(dawn.outside);
-  e.sunriseState = HorizonState(horizon.outside);
-  e.sunsetState = e.sunriseState;
   e.duskState = TwilightState(dusk.outside);
-
   SetClockFields(e.dawnTime, &e.dawnHour, &e.dawnMinute, &e.dawnPm, &e.dawnDay);
-  SetClockFields(e.sunriseTime, &e.sunriseHour, &e.sunriseMinute, &e.sunrisePm, &e.sunriseDay);
-  SetClockFields(e.sunsetTime, &e.sunsetHour, &e.sunsetMinute, &e.sunsetPm, &e.sunsetDay);
   SetClockFields(e.duskTime, &e.duskHour, &e.duskMinute, &e.duskPm, &e.duskDay);
-
-  if (horizon.outside < 0) {
-    e.dayLengthHours = 24;
-    e.dayLengthMinutes = 0;
-  } else {
-    const double length = e.sunsetTime - e.sunriseTime;
-    const double whole = std::floor(length);
-    e.dayLengthHours = static_cast<int>(whole);
-    e.dayLengthMinutes = static_cast<int>(std::floor((length - whole) * 60.0));
-  }
   return e;
 }
 

@@ -51,6 +51,17 @@ struct SunEvents {
 SunEvents ComputeSunEvents(double longitude, double latitude, double zoneOffset,
                            const SystemTime& date, double dawnAngle, double duskAngle);
 
+// What the events of a date share: the local clock time of the sun's transit (hours)
+// and the sun's declination (degrees), for a longitude and zone offset.
+struct SunTransit {
+  double noon = 0.0;
+  double declination = 0.0;
+};
+SunTransit ComputeSunTransit(double longitude, double zoneOffset, const SystemTime& date);
+// The sunrise, sunset and day length fields of ComputeSunEvents at that latitude, for
+// callers that need no twilight; the dawn and dusk fields are left as they start.
+SunEvents ComputeSunriseSunset(const SunTransit& transit, double latitude);
+
 // Whole days since 1 January 2000 (0 on that date); months outside 1..12 and days
 // outside the month are used as the formula gives.
 double SunDayCount(int year, int month, int day);

@@ -61,11 +61,6 @@ bool TakeAngle(QObject* owner, QStringView typed, const QString& which, QString&
   return false;
 }
 
-// The 1023 units a 1024-unit buffer takes of a control's text.
-QString AsBuffer(QStringView text) {
-  return text.left(kTextBufferUnits - 1).toString();
-}
-
 }  // namespace
 
 const std::array<TwilightMethod, 3> kBuiltInTwilightMethods = {{

@@ -12,11 +12,11 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
 #include "app/application.h"
+#include "bench_support.h"
 #include "platform/home.h"
 #include "platform/registry.h"
 #include "store/city_queries.h"
@@ -88,24 +88,6 @@ void BM_KeystrokeBareEdit(benchmark::State& state) {
 }
 BENCHMARK(BM_KeystrokeBareEdit)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration)
-        seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void PrintRatio(const char* what, const std::string& ours, const std::string& bare) const {
-    const auto a = seconds_.find(ours), b = seconds_.find(bare);
-    if (a == seconds_.end() || b == seconds_.end() || b->second <= 0) return;
-    std::printf("%s: %.2f x the floor\n", what, a->second / b->second);
-  }
-
- private:
-  std::map<std::string, double> seconds_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -124,7 +106,7 @@ int main(int argc, char** argv) {
   FillStore();
 
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatio("opening Quick Dial over 1,000 cities", "BM_OpenQuickDial",
                       "BM_OpenBareDialog");

@@ -66,12 +66,9 @@ void BM_WriteString(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteString)->Unit(benchmark::kMicrosecond);
 
-void BM_ImportCities(benchmark::State& state) {
-  TempStore store;
-  QByteArray file;
-  for (int i = 0; i < state.range(0); ++i)
-    file += "City " + QByteArray::number(i) + "[Country]-12233,4761,4,1,206,SEA\n";
-  const QString path = SeedFilePath(SeedFamily::Cities);
+// Puts the file in place (untimed) and imports it, once a round.
+void ImportEachRound(benchmark::State& state, SeedFamily family, const QByteArray& file) {
+  const QString path = SeedFilePath(family);
   QDir().mkpath(QFileInfo(path).absolutePath());
   for (auto _ : state) {
     state.PauseTiming();
@@ -80,10 +77,36 @@ void BM_ImportCities(benchmark::State& state) {
     f.write(file);
     f.close();
     state.ResumeTiming();
-    ReplaceFamilyFromSeed(SeedFamily::Cities);
+    ReplaceFamilyFromSeed(family);
   }
 }
+
+void BM_ImportCities(benchmark::State& state) {
+  TempStore store;
+  QByteArray file;
+  for (int i = 0; i < state.range(0); ++i)
+    file += "City " + QByteArray::number(i) + "[Country]-12233,4761,4,1,206,SEA\n";
+  ImportEachRound(state, SeedFamily::Cities, file);
+}
 BENCHMARK(BM_ImportCities)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The shipped seed files as the first start imports them: 0 cities, 1 countries,
+// 2 zones.
+void BM_ImportShippedFile(benchmark::State& state) {
+  const SeedFamily family = state.range(0) == 0   ? SeedFamily::Cities
+                            : state.range(0) == 1 ? SeedFamily::Phone
+                                                  : SeedFamily::Zones;
+  TempStore store;
+  const QString path = SeedFilePath(family);
+  QFile source(QStringLiteral(QUORLITH_SOURCE_DIR "/data/") + path.section(u'/', -1));
+  if (!source.open(QIODevice::ReadOnly)) {
+    state.SkipWithError("no shipped seed file");
+    return;
+  }
+  ImportEachRound(state, family, source.readAll());
+  state.SetLabel(path.section(u'/', -1).toStdString());
+}
+BENCHMARK(BM_ImportShippedFile)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quorlith

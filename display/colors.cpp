@@ -6,10 +6,6 @@ using namespace Qt::StringLiterals;
 
 namespace quorlith {
 
-QString Rgb::Name() const {
-  return QString::asprintf("#%02x%02x%02x", red, green, blue);
-}
-
 DisplayColorSet& DisplayColors() {
   static DisplayColorSet colors;
   return colors;

@@ -2,22 +2,11 @@
 // The three display colours every painted window uses, and the eleven-entry palette
 // whose index the store keeps below "Color" ("Bg", "Txt", "Hr").
 
-#include <QString>
 #include <array>
-#include <cstdint>
+
+#include "platform/rgb.h"
 
 namespace quorlith {
-
-// A colour as plain RGB, so the core needs no Gui module.
-struct Rgb {
-  uint8_t red = 0;
-  uint8_t green = 0;
-  uint8_t blue = 0;
-
-  friend constexpr bool operator==(const Rgb&, const Rgb&) = default;
-  // Lower-case "#rrggbb".
-  QString Name() const;
-};
 
 struct PaletteEntry {
   const char16_t* name;  // as the palette dialog lists it

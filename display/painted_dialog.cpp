@@ -1,12 +1,12 @@
 #include "display/painted_dialog.h"
 
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimeEdit>
 #include <algorithm>
 
 #include "display/colors.h"
@@ -61,15 +61,20 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
     case ControlKind::ListBox:
       return new QListWidget(parent);
     case ControlKind::ListView: {
+      // Large icons with their names below them, one item selectable at a time.
       auto* list = new QListWidget(parent);
       list->setViewMode(QListView::IconMode);
       list->setMovement(QListView::Static);
+      list->setResizeMode(QListView::Adjust);
+      list->setIconSize(QSize(kIconSize, kIconSize));
+      list->setWordWrap(true);
+      list->setSelectionMode(QAbstractItemView::SingleSelection);
       return list;
     }
     case ControlKind::Date:
       return CreateDatePicker(parent);
     case ControlKind::Time:
-      return new QTimeEdit(parent);
+      return CreateTimePicker(parent);
   }
   return nullptr;
 }

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <optional>
 
+#include "display/painted_dialog.h"
 #include "driver/request_fields.h"
 #include "platform/numbers.h"
 
@@ -19,8 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace quorlith {
 namespace {
-
-constexpr char kControlId[] = "controlId";
 
 const struct {
   int id;
@@ -112,6 +111,8 @@ PreparedInput PrepareSelect(QWidget* control, int id, RequestFields& fields) {
     return Refuse(u"missing field \"row\" or \"text\""_s);
   }
   if (!control->isEnabled()) return Refuse(u"control %1 is disabled"_s.arg(id));
+  if (list && list->selectionMode() == QAbstractItemView::NoSelection)
+    return Refuse(u"control %1 takes no selection"_s.arg(id));
 
   QPointer<QWidget> guard(control);
   if (combo) {
@@ -297,7 +298,7 @@ QWidget* FindControl(QWidget* window, int id) {
     return nullptr;
   }
   for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    const QVariant v = child->property(kControlId);
+    const QVariant v = child->property(kControlIdProperty);
     if (v.isValid() && v.toInt() == id) return child;
   }
   return nullptr;
@@ -311,7 +312,7 @@ QJsonArray DescribeControls(QWidget* window) {
     return controls;
   }
   for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    const QVariant v = child->property(kControlId);
+    const QVariant v = child->property(kControlIdProperty);
     if (!v.isValid()) continue;
     const QJsonObject c = Describe(child, v.toInt());
     if (!c.isEmpty()) controls.append(c);

@@ -8,12 +8,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 
 #include "app/main_frame.h"
 #include "app/orvanetravel_view.h"
@@ -24,13 +27,13 @@
 #include "platform/clock.h"
 #include "platform/clock_timer.h"
 #include "platform/paint.h"
+#include "res/command_ids.h"
 
 using namespace Qt::StringLiterals;
 
 namespace quorlith {
 namespace {
 
-constexpr int kExitCommand = 57665;
 // Between two requests the event loop turns at least once, so that a loop told to end
 // by the last input (a closed dialog or message box) has ended before the next one.
 constexpr int kRequestGapMs = 1;
@@ -38,14 +41,6 @@ constexpr int kRequestGapMs = 1;
 bool IsDialogWindow(QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   return widget && widget->isWindow() && qobject_cast<QDialog*>(widget);
-}
-
-// The window as painted, one image pixel per client pixel whatever the screen's scale.
-QImage Render(QWidget* widget) {
-  QImage image(widget->size(), QImage::Format_RGB32);
-  image.fill(Qt::white);
-  widget->render(&image);
-  return image;
 }
 
 // Chooses the action as a person would: the menu title and then the item, or the
@@ -127,7 +122,27 @@ void DriverSession::FinishAction(const QJsonObject& answer) {
   ScheduleNext();
 }
 
+// The window as painted, one image pixel per client pixel whatever the screen's scale.
+QImage DriverSession::Render(QWidget* widget) const {
+  QImage image(widget->size(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  ++rendering_;
+  widget->render(&image);
+  --rendering_;
+  return image;
+}
+
 bool DriverSession::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint && !rendering_) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && (IsDialogWindow(watched) || widget == frame_->View())) {
+      painted_.removeIf([](const PaintedRegion& p) { return !p.client; });
+      auto known = std::find_if(painted_.begin(), painted_.end(),
+                                [widget](const PaintedRegion& p) { return p.client == widget; });
+      if (known == painted_.end()) known = painted_.insert(painted_.end(), {widget, {}});
+      known->region += static_cast<QPaintEvent*>(event)->region();
+    }
+  }
   if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && IsDialogWindow(watched)) {
     auto* window = static_cast<QWidget*>(watched);
     dialogs_.removeIf([window](const QPointer<QWidget>& w) { return !w || w == window; });
@@ -185,6 +200,12 @@ void DriverSession::Handle(const QByteArray& line) {
   if (IsStoreRequest(*op)) return Answer(HandleStoreRequest(*op, request));
   if (*op == u"pixel") return Answer(Pixel(request));
   if (*op == u"screenshot") return Answer(Screenshot(request));
+  if (*op == u"painted") return Answer(Painted());
+  if (*op == u"key") {
+    const QJsonObject refused = Key(request);
+    if (!refused.isEmpty()) Answer(refused);
+    return;
+  }
   if (*op == u"quit") {
     const QJsonObject refused = Quit();
     if (!refused.isEmpty()) Answer(refused);
@@ -225,7 +246,7 @@ QJsonObject DriverSession::Command(const QJsonObject& request) {
   QAction* action = frame_->CommandAction(int(*id));
   if (!action) return ErrorAnswer(u"unknown command %1"_s.arg(*id));
   if (!action->isEnabled()) return ErrorAnswer(u"command %1 is disabled"_s.arg(*id));
-  if (*id == kExitCommand) return Quit();
+  if (*id == kCommandExit) return Quit();
   StartAction([this, action = QPointer<QAction>(action)] {
     if (action) Choose(frame_, action);
     return OkAnswer();
@@ -238,7 +259,10 @@ QJsonObject DriverSession::Texts() const {
   if (auto* box = qobject_cast<QMessageBox*>(top))
     return {{u"ok"_s, true}, {u"caption"_s, box->windowTitle()}, {u"text"_s, box->text()}};
   QJsonArray texts;
-  for (const PaintedText& t : CollectPaintedTexts(ClientOf(top)))
+  ++rendering_;
+  const std::vector<PaintedText> painted = CollectPaintedTexts(ClientOf(top));
+  --rendering_;
+  for (const PaintedText& t : painted)
     texts.append(QJsonObject{
         {u"x"_s, t.x}, {u"y"_s, t.y}, {u"text"_s, t.text}, {u"color"_s, t.color.toLower()}});
   return {{u"ok"_s, true}, {u"texts"_s, texts}};
@@ -305,11 +329,48 @@ QJsonObject DriverSession::Screenshot(const QJsonObject& request) const {
   return OkAnswer();
 }
 
+QJsonObject DriverSession::Painted() {
+  // Repaints asked for and not yet done are done first.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+  QWidget* client = ClientOf(TopWindow());
+  QRegion region;
+  for (PaintedRegion& p : painted_) {
+    if (p.client != client) continue;
+    region = p.region;
+    p.region = QRegion();
+  }
+  QJsonArray rects;
+  for (const QRect& r : region)
+    rects.append(QJsonObject{
+        {u"x"_s, r.x()}, {u"y"_s, r.y()}, {u"width"_s, r.width()}, {u"height"_s, r.height()}});
+  return {{u"ok"_s, true}, {u"painted"_s, rects}};
+}
+
+QJsonObject DriverSession::Key(const QJsonObject& request) {
+  RequestFields fields(request);
+  const std::optional<QString> name = fields.Text("key");
+  if (!name) return ErrorAnswer(fields.Error());
+  const QKeySequence sequence(*name, QKeySequence::PortableText);
+  if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
+    return ErrorAnswer(u"\"%1\" is not one key, such as \"Escape\" or \"Ctrl+A\""_s.arg(*name));
+  const QKeyCombination key = sequence[0];
+  QPointer<QWidget> window(TopWindow());
+  StartAction([window, key] {
+    if (!window) return ErrorAnswer(u"the window is gone"_s);
+    // To the control that has the focus, as a keyboard would send it.
+    QWidget* focus = window->focusWidget();
+    QTest::keyClick(focus && window->isAncestorOf(focus) ? focus : window.data(), key.key(),
+                    key.keyboardModifiers());
+    return OkAnswer();
+  });
+  return {};
+}
+
 QJsonObject DriverSession::Quit() {
   if (TopWindow() != frame_)
     return ErrorAnswer(
         u"quit: \"%1\" is open, E&xit cannot be chosen"_s.arg(TopWindow()->windowTitle()));
-  QAction* exit = frame_->CommandAction(kExitCommand);
+  QAction* exit = frame_->CommandAction(kCommandExit);
   if (!exit || !exit->isEnabled()) return ErrorAnswer(u"E&xit is not available"_s);
   Answer(OkAnswer());
   quitting_ = true;

@@ -9,8 +9,10 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QRegion>
 #include <functional>
 
+class QImage;
 class QWidget;
 
 namespace quorlith {
@@ -62,6 +64,11 @@ class DriverSession : public QObject {
   QJsonObject Advance(const QJsonObject& request);
   QJsonObject Pixel(const QJsonObject& request) const;
   QJsonObject Screenshot(const QJsonObject& request) const;
+  QJsonObject Painted();
+  QJsonObject Key(const QJsonObject& request);
+  // The window as painted off-screen, for texts, pixels and screenshots; such paints do
+  // not count as the window's own repaints.
+  QImage Render(QWidget* widget) const;
   QJsonObject Quit();
   // The widget whose client pixels and painted texts stand for the top window.
   QWidget* ClientOf(QWidget* window) const;
@@ -77,6 +84,13 @@ class DriverSession : public QObject {
   bool quitting_ = false;
   quint64 actionSerial_ = 0;
   quint64 pendingAction_ = 0;
+  // What each client has repainted on screen since the last "painted" request.
+  struct PaintedRegion {
+    QPointer<QWidget> client;
+    QRegion region;
+  };
+  QList<PaintedRegion> painted_;
+  mutable int rendering_ = 0;
 };
 
 }  // namespace quorlith

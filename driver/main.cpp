@@ -19,6 +19,7 @@
 #include "platform/home.h"
 #include "platform/message.h"
 #include "platform/message_box.h"
+#include "platform/scoped_install.h"
 
 using namespace quorlith;
 using namespace Qt::StringLiterals;
@@ -111,14 +112,15 @@ int main(int argc, char** argv) {
   SetHomeFolder(options->home);
 
   std::optional<FixedClock> clock;
-  if (options->local) {
-    clock.emplace(*options->local, *options->utc);
-    SetActiveClock(&*clock);
-    SetTimerClock(&*clock);
-  }
+  if (options->local) clock.emplace(*options->local, *options->utc);
+  FixedClock* fixed = clock ? &*clock : nullptr;
+  // Without a fixed clock these install none, and the real clock stays.
+  const ScopedClock deviceClock(fixed);
+  const ScopedTimerClock timerClock(fixed);
 
   StartupMessages startupMessages;
-  SetMessagePresenter(&startupMessages);
+  MessageBoxPresenter messageBoxes;
+  std::optional<ScopedMessagePresenter> presenter(std::in_place, &startupMessages);
   COrvanetravelApp program;
   if (!program.InitInstance()) {
     QJsonObject answer{{u"ok"_s, false}, {u"error"_s, u"startup"_s}};
@@ -126,17 +128,14 @@ int main(int argc, char** argv) {
       answer[u"message"_s] = QJsonObject{{u"caption"_s, startupMessages.first->first},
                                          {u"text"_s, startupMessages.first->second}};
     WriteLine(QJsonDocument(answer).toJson(QJsonDocument::Compact));
-    SetTimerClock(nullptr);
-    SetActiveClock(nullptr);
     return kStartupFailed;
   }
   // From here on message boxes are real modal boxes, answered through the protocol.
-  MessageBoxPresenter messageBoxes;
-  SetMessagePresenter(&messageBoxes);
+  presenter.emplace(&messageBoxes);
 
   int status = 0;
   {
-    DriverSession session(program.MainFrame(), clock ? &*clock : nullptr, &WriteLine);
+    DriverSession session(program.MainFrame(), fixed, &WriteLine);
     StdinReader reader;
     QObject::connect(&reader, &StdinReader::lineRead, &session, &DriverSession::Feed);
     QObject::connect(&reader, &StdinReader::endOfInput, &session, &DriverSession::EndOfInput);
@@ -144,8 +143,7 @@ int main(int argc, char** argv) {
                      [](int code) { QCoreApplication::exit(code); });
     status = application.exec();
   }
-  SetMessagePresenter(nullptr);
-  SetTimerClock(nullptr);
-  SetActiveClock(nullptr);
+  // Nobody answers a box once the session has ended.
+  presenter.emplace(nullptr);
   return status;
 }

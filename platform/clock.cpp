@@ -58,6 +58,9 @@ DeviceClock& ActiveClock() {
 void SetActiveClock(DeviceClock* clock) {
   g_activeClock = clock;
 }
+DeviceClock* InstalledClock() {
+  return g_activeClock;
+}
 
 bool MakeSystemTime(int year, int month, int day, int hour, int minute, int second,
                     SystemTime* out) {

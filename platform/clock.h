@@ -53,6 +53,8 @@ class FixedClock final : public DeviceClock {
 // clock is not owned and must outlive its use; nullptr restores the real clock.
 DeviceClock& ActiveClock();
 void SetActiveClock(DeviceClock* clock);
+// The clock installed by SetActiveClock; nullptr while the real clock is in use.
+DeviceClock* InstalledClock();
 
 // Builds a SystemTime from a calendar date and time, with its weekday filled in.
 // False when the date does not exist.

@@ -1,6 +1,7 @@
 #pragma once
 // The date-time picker: like the handheld's, it holds a full date and time of day
-// while showing only the date, and opens on the device's local date and time.
+// while showing only the date, or only the time, and opens on the device's local date
+// and time.
 
 #include "platform/clock.h"
 
@@ -12,8 +13,13 @@ namespace quorlith {
 // Shown as "d/M/yyyy" whatever the user's locale, so every machine reads the same.
 inline constexpr char kShortDateFormat[] = "d/M/yyyy";
 
+// The time style shows hours and minutes on the 12-hour clock, "12:05 AM".
+inline constexpr char kTimeFormat[] = "h:mm AP";
+
 // A picker in the short-date style, set to ActiveClock().LocalTime().
 QDateTimeEdit* CreateDatePicker(QWidget* parent);
+// A picker in the time style, set to ActiveClock().LocalTime(); it holds the date too.
+QDateTimeEdit* CreateTimePicker(QWidget* parent);
 
 // The picker's date and time, field for field (weekday filled in, milliseconds kept).
 SystemTime PickerSystemTime(const QDateTimeEdit& picker);

@@ -153,6 +153,11 @@ void PaintDc::SetPixel(int x, int y, Rgb color) {
   painter_.fillRect(QRect(x, y, 1, 1), ToQColor(color));
 }
 
+void PaintDc::SetPixels(const WinRect& rect, Rgb color) {
+  if (rect.right > rect.left && rect.bottom > rect.top)
+    painter_.fillRect(ToQRect(rect), ToQColor(color));
+}
+
 void PaintDc::Line(QPoint from, QPoint to, Rgb pen) {
   // Bresenham, leaving out the end point as the handheld's lines do.
   const QColor color = ToQColor(pen);

@@ -11,7 +11,7 @@
 #include <QString>
 #include <vector>
 
-#include "display/colors.h"
+#include "platform/rgb.h"
 
 class QPainter;
 class QWidget;
@@ -83,6 +83,8 @@ class PaintDc {
   // Lines in the pen from point to point; the last point itself is not drawn.
   void Polyline(const QList<QPoint>& points, Rgb pen = {});
   void SetPixel(int x, int y, Rgb color);
+  // SetPixel for every pixel of the rectangle, in one fill; the text background stays.
+  void SetPixels(const WinRect& rect, Rgb color);
 
  private:
   void Line(QPoint from, QPoint to, Rgb pen);

@@ -66,6 +66,7 @@ struct Registry::Statements {
   sqlite3_stmt* enumAt = nullptr;
   sqlite3_stmt* enumAfter = nullptr;
   sqlite3_stmt* listValues = nullptr;
+  sqlite3_stmt* listSubKeysWithValue = nullptr;
   sqlite3_stmt* deleteValues = nullptr;
   sqlite3_stmt* deleteKeys = nullptr;
   sqlite3_stmt* dataVersion = nullptr;
@@ -73,8 +74,9 @@ struct Registry::Statements {
   sqlite3_stmt* endRead = nullptr;
 
   ~Statements() {
-    for (sqlite3_stmt* st : {findChild, insertKey, setValue, getValue, enumAt, enumAfter,
-                             listValues, deleteValues, deleteKeys, dataVersion, beginRead, endRead})
+    for (sqlite3_stmt* st :
+         {findChild, insertKey, setValue, getValue, enumAt, enumAfter, listValues,
+          listSubKeysWithValue, deleteValues, deleteKeys, dataVersion, beginRead, endRead})
       sqlite3_finalize(st);
   }
 };
@@ -173,6 +175,10 @@ std::unique_ptr<Registry> Registry::Open(const QString& file, QString* error) {
       {&s.enumAt, "SELECT id, name FROM keys WHERE parent=?1 ORDER BY id LIMIT 1 OFFSET ?2"},
       {&s.enumAfter, "SELECT id, name FROM keys WHERE parent=?1 AND id>?2 ORDER BY id LIMIT 1"},
       {&s.listValues, "SELECT name, type, data FROM vals WHERE key=?1 ORDER BY rowid"},
+      {&s.listSubKeysWithValue,
+       "SELECT keys.name, vals.type, vals.data FROM keys "
+       "LEFT JOIN vals ON vals.key=keys.id AND vals.folded=?2 "
+       "WHERE keys.parent=?1 ORDER BY keys.id"},
       {&s.deleteValues,
        "WITH RECURSIVE sub(id) AS (SELECT ?1 UNION ALL "
        " SELECT keys.id FROM keys JOIN sub ON keys.parent=sub.id) "
@@ -470,6 +476,22 @@ QStringList Registry::SubKeyNames(KeyId key) {
     names.push_back(*name);
   }
   return names;
+}
+
+QList<std::pair<QString, std::optional<RegistryValue>>> Registry::SubKeysWithValue(
+    KeyId key, QStringView valueName) {
+  QList<std::pair<QString, std::optional<RegistryValue>>> rows;
+  StatementUse st(st_->listSubKeysWithValue);
+  sqlite3_bind_int64(*st, 1, key);
+  BindText(*st, 2, Fold(valueName));
+  int rc;
+  while ((rc = sqlite3_step(*st)) == SQLITE_ROW) {
+    std::optional<RegistryValue> value;
+    if (sqlite3_column_type(*st, 1) != SQLITE_NULL) value = ColumnValue(*st, 1);
+    rows.push_back({ColumnText(*st, 0), std::move(value)});
+  }
+  if (rc != SQLITE_DONE) Fail("listing keys");
+  return rows;
 }
 
 QList<std::pair<QString, RegistryValue>> Registry::Values(KeyId key) {

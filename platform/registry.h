@@ -50,6 +50,10 @@ class Registry {
   // Name of the index-th subkey in creation order, std::nullopt past the last.
   std::optional<QString> EnumKey(KeyId key, int index);
   QStringList SubKeyNames(KeyId key);
+  // Every subkey's name in creation order with its value of that name, if it has one,
+  // in one pass.
+  QList<std::pair<QString, std::optional<RegistryValue>>> SubKeysWithValue(KeyId key,
+                                                                           QStringView valueName);
   QList<std::pair<QString, RegistryValue>> Values(KeyId key);
   // Removes the key with its whole subtree; false if it could not be removed.
   bool DeleteKey(QStringView path);

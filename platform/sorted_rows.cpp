@@ -3,6 +3,9 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QVariant>
+#include <algorithm>
+
+#include "platform/row_order.h"
 
 namespace quorlith {
 namespace {
@@ -16,7 +19,7 @@ int UpperBound(int rows, const QString& text, TextAt textAt) {
   int high = rows;
   while (low < high) {
     const int mid = low + (high - low) / 2;
-    if (QString::compare(textAt(mid), text, Qt::CaseInsensitive) <= 0) {
+    if (!RowTextOrdersBefore(text, textAt(mid))) {
       low = mid + 1;
     } else {
       high = mid;
@@ -44,6 +47,23 @@ int AddRow(QComboBox* combo, const QString& text) {
   return index;
 }
 
+void AddRows(QComboBox* combo, const QStringList& texts) {
+  if (!HasSortedStyle(combo)) return combo->addItems(texts);
+  if (combo->count() > 0) {
+    for (const QString& text : texts) AddRow(combo, text);
+    return;
+  }
+  combo->addItems(SortedRows(texts));
+}
+
+QStringList SortedRows(QStringList texts) {
+  // A stable sort places equal texts in the order they come, as AddRow does.
+  std::stable_sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) {
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+  });
+  return texts;
+}
+
 int AddRow(QListWidget* list, const QString& text) {
   int index = list->count();
   if (HasSortedStyle(list)) {
@@ -51,6 +71,18 @@ int AddRow(QListWidget* list, const QString& text) {
   }
   list->insertItem(index, text);
   return index;
+}
+
+int SelectRowByPrefix(QComboBox* combo, QStringView prefix) {
+  const int count = combo->count();
+  for (int k = 1; k <= count; ++k) {
+    const int row = k % count;
+    if (QStringView(combo->itemText(row)).startsWith(prefix, Qt::CaseInsensitive)) {
+      combo->setCurrentIndex(row);
+      return row;
+    }
+  }
+  return -1;
 }
 
 }  // namespace quorlith

@@ -4,6 +4,8 @@
 // locale's order, so every machine sorts alike; an unsorted one appends.
 
 #include <QString>
+#include <QStringList>
+#include <QStringView>
 
 class QComboBox;
 class QListWidget;
@@ -19,5 +21,15 @@ bool HasSortedStyle(const QWidget* control);
 // new row goes last.
 int AddRow(QComboBox* combo, const QString& text);
 int AddRow(QListWidget* list, const QString& text);
+// Adds the rows as AddRow would one by one; into an empty combo in one insertion.
+void AddRows(QComboBox* combo, const QStringList& texts);
+// The texts in the order a sorted control that starts empty shows them.
+QStringList SortedRows(QStringList texts);
+
+// Selects the first row whose text begins with prefix, compared without regard to case,
+// looking from the second row on and then at the first, as the handheld's select-string
+// does; an empty prefix begins every text. Returns the row, or -1 leaving the selection
+// as it was when no row matches.
+int SelectRowByPrefix(QComboBox* combo, QStringView prefix);
 
 }  // namespace quorlith

@@ -6,10 +6,12 @@ target_sources(quorlith_core PRIVATE
   platform/message.cpp
   platform/numbers.cpp
   platform/registry.cpp
+  platform/rgb.cpp
   platform/variant_time.cpp
 )
 target_sources(quorlith_ui PRIVATE
   platform/date_picker.cpp
+  platform/edit_text.cpp
   platform/message_box.cpp
   platform/paint.cpp
   platform/resources.cpp

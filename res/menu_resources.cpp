@@ -4,36 +4,36 @@ namespace quorlith {
 namespace {
 
 constexpr MenuItem kToolsMenu[] = {
-    {u"Time Information", 32772},
-    {u"Phone Information", 32773},
-    {u"Shopping information", 32776},
+    {u"Time Information", kCommandTimeInfo},
+    {u"Phone Information", kCommandPhoneInfo},
+    {u"Shopping information", kCommandShopping},
     {nullptr, kSeparator},
-    {u"Quick Dial Tool", 32775},
-    {u"Units Conversion Tool", 32774},
-    {u"Currency Conversion Tool", 32790},
-    {u"Distance Calculator", 32791},
-    {u"Moon Phase", 32794},
-    {u"World Time", 32795},
-    {u"Time Calculator", 32796},
+    {u"Quick Dial Tool", kCommandQuickDial},
+    {u"Units Conversion Tool", kCommandUnits},
+    {u"Currency Conversion Tool", kCommandCurrency},
+    {u"Distance Calculator", kCommandDistance},
+    {u"Moon Phase", kCommandMoonPhase},
+    {u"World Time", kCommandWorldTime},
+    {u"Time Calculator", kCommandTimeCalc},
     {nullptr, kSeparator},
-    {u"About Quorlith...", 32789},
+    {u"About Quorlith...", kCommandAboutBox},
     {nullptr, kSeparator},
     {u"E&xit", kCommandExit},
 };
 
 constexpr MenuItem kSettingsMenu[] = {
-    {u"Change Location", 32778},
-    {u"Add New Location", 32779},
-    {u"Delete Location", 32784},
+    {u"Change Location", kCommandSelectLocation},
+    {u"Add New Location", kCommandAddCity},
+    {u"Delete Location", kCommandDeleteCity},
     {nullptr, kSeparator},
-    {u"Change Date", 32777},
+    {u"Change Date", kCommandChangeDate},
     {nullptr, kSeparator},
-    {u"Change Twilight Angles", 32780},
-    {u"Add New Angles", 32781},
+    {u"Change Twilight Angles", kCommandTwilight},
+    {u"Add New Angles", kCommandAddAngles},
     {nullptr, kSeparator},
-    {u"Update Currency Rates", 32792},
+    {u"Update Currency Rates", kCommandCurrencyRates},
     {nullptr, kSeparator},
-    {u"&Preferences...", 32793},
+    {u"&Preferences...", kCommandColorPrefs},
 };
 
 constexpr MenuPopup kMenu[] = {
@@ -42,9 +42,9 @@ constexpr MenuPopup kMenu[] = {
 };
 
 constexpr ToolbarButton kToolbar[] = {
-    {32783, 0, u"Phone Information"},    {32786, 1, u"Quick Dial Tool"},
-    {32785, 2, u"Shopping Information"}, {32787, 3, u"Units Conversion"},
-    {32788, 4, u"Time Information"},
+    {kButtonPhoneInfo, 0, u"Phone Information"},   {kButtonQuickDial, 1, u"Quick Dial Tool"},
+    {kButtonShopping, 2, u"Shopping Information"}, {kButtonUnits, 3, u"Units Conversion"},
+    {kButtonTimeInfo, 4, u"Time Information"},
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <span>
 
+#include "res/command_ids.h"
+
 namespace quorlith {
 
 inline constexpr int kSeparator = 0;
@@ -32,8 +34,5 @@ inline constexpr int kToolbarBitmap = 128;
 inline constexpr int kToolbarImageSize = 16;
 inline constexpr int kWorldMapBitmap = 177;
 inline constexpr int kAppIcon = 128;
-
-inline constexpr int kCommandAbout = 57664;
-inline constexpr int kCommandExit = 57665;
 
 }  // namespace quorlith

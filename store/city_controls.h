@@ -1,6 +1,9 @@
 #pragma once
 // Fills the city and zone controls of the location dialogs from the store.
 
+#include <initializer_list>
+#include <optional>
+
 #include "store/city_queries.h"
 
 class QComboBox;
@@ -9,9 +12,22 @@ class QListWidget;
 namespace quorlith {
 
 // Add every city's display name, in the store's enumeration order; the control's
-// sorted style decides where each row lands. Nothing is cleared or selected.
+// sorted style decides where each row lands. Nothing is cleared or selected: a combo
+// without a selection keeps none.
 void FillCityCombo(QComboBox* combo);
+// FillCityCombo for each, from one listing of the store: a dialog with several city
+// combos fills them as it opens, with nothing written in between.
+void FillCityCombos(std::initializer_list<QComboBox*> combos);
 void FillCityListBox(QListWidget* list);
+
+// The row of the current location ("CityName"), as Select Location and Delete City
+// select it when they open; no row when none matches.
+void SelectCurrentCityRow(QListWidget* list);
+// The text of the selected row; std::nullopt when no row is selected.
+std::optional<QString> SelectedRowText(const QListWidget* list);
+// The city a combo shows, as it is shown and stored: its selected row cut before " ("
+// ("Kolkata [Calcutta]"), or nothing without a selection.
+QString SelectedCityName(const QComboBox* combo);
 
 // Appends one row per zone (never sorted, so row r is the zone of rows[r]) and
 // selects row 0.

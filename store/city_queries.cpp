@@ -63,10 +63,14 @@ QString CityKeyName(QStringView shownName) {
   return shownName.toString();
 }
 
-QString CurrentCityKeyName() {
+QString CurrentCityShownName() {
   QString shown;
   ReadString(u"CityName", u"CityName", shown);
-  return CityKeyName(shown);
+  return shown;
+}
+
+QString CurrentCityKeyName() {
+  return CityKeyName(CurrentCityShownName());
 }
 
 QString CityDisplayName(QStringView keyName, QStringView country) {
@@ -74,15 +78,20 @@ QString CityDisplayName(QStringView keyName, QStringView country) {
   return keyName.toString().append(u" (").append(country).append(u')');
 }
 
+QString ShownCityName(QStringView displayName) {
+  const qsizetype open = displayName.indexOf(u'(');
+  if (open < 0) return displayName.toString();
+  // The character before "(" is the blank that separates the country.
+  return displayName.first(std::max<qsizetype>(open - 1, 0)).toString();
+}
+
 void SplitCityDisplayName(QStringView displayName, QString& cityOut, QString& countryOut) {
+  cityOut = CityKeyName(ShownCityName(displayName));
   const qsizetype open = displayName.indexOf(u'(');
   if (open < 0) {
-    cityOut = CityKeyName(displayName);
     countryOut.clear();
     return;
   }
-  // The character before "(" is the blank that separates the country.
-  cityOut = CityKeyName(displayName.first(std::max<qsizetype>(open - 1, 0)));
   const QStringView rest = displayName.sliced(open + 1);
   const qsizetype close = rest.indexOf(u')');
   countryOut = (close < 0 ? rest : rest.first(close)).toString();
@@ -106,18 +115,17 @@ QStringList ListCityDisplayNames() {
   count = std::min(count, kMaxListedCities);
   QStringList names;
   names.reserve(qsizetype(count));
-  for (uint32_t i = 0; i < count; ++i) {
-    QString name;
-    EnumKey(kCities, int(i), name);
+  // One pass over the cities instead of an enumeration and a read per city.
+  const QList<SubKeyString> cities = ReadSubKeyStrings(kCities, u"Country");
+  for (uint32_t i = 0; i < count && i < uint32_t(cities.size()); ++i)
+    names.append(CityDisplayName(cities[i].name, cities[i].text));
+  if (uint32_t(names.size()) < count) {
+    // Past the last key the enumeration gives an empty name, whose country is read from
+    // "Cities\" itself, the same for every later index.
     QString country;
-    ReadString(CityKey(name), u"Country", country);
-    names.append(CityDisplayName(name, country));
-    // No key has an empty name: the enumeration has ended, and every later index
-    // would read the same nothing again.
-    if (name.isEmpty()) {
-      while (uint32_t(names.size()) < count) names.append(names.last());
-      break;
-    }
+    ReadString(CityKey(u""), u"Country", country);
+    const QString entry = CityDisplayName(u"", country);
+    while (uint32_t(names.size()) < count) names.append(entry);
   }
   return names;
 }
@@ -204,7 +212,9 @@ int AddCity(QStringView cityName, QStringView country, QStringView airportCode,
 
 void DeleteCity(QObject* ownerWindow, QStringView cityKeyName) {
   const QString key = CityKey(cityKeyName);
-  if (!KeyExists(key)) {
+  // No city has an empty name: "Cities\" alone names the whole family, which a list's
+  // padding row (a "Count" above the keys) must not delete.
+  if (cityKeyName.isEmpty() || !KeyExists(key)) {
     ShowMessage(ownerWindow, u"City is not found in database"_s);
     return;
   }

@@ -13,12 +13,18 @@ namespace quorlith {
 
 // "Kolkata [Calcutta]" becomes "Kolkata (Calcutta)"; every other name is unchanged.
 QString CityKeyName(QStringView shownName);
-// The current location's key name: "CityName" read into an empty buffer, then mapped
-// by CityKeyName.
+// The current location as stored: "CityName" read into an empty buffer, the city's
+// shown name ("Kolkata [Calcutta]" for the key "Kolkata (Calcutta)").
+QString CurrentCityShownName();
+// The current location's key name: CurrentCityShownName mapped by CityKeyName.
 QString CurrentCityKeyName();
 // The text every list shows for a city: "Paris (France)", or the fixed text
 // "Kolkata [Calcutta] (India)" for the key "Kolkata (Calcutta)".
 QString CityDisplayName(QStringView keyName, QStringView country);
+// The city as a list row shows it, before the country: the text before the first "("
+// without the blank before it ("Kolkata [Calcutta] (India)" gives "Kolkata [Calcutta]").
+// A text without "(" is taken whole.
+QString ShownCityName(QStringView displayName);
 void SplitCityDisplayName(QStringView displayName, QString& cityOut, QString& countryOut);
 // "+5.5 India Standard Time", "-8.0 Pacific Standard Time"; a zero offset shows "0.0".
 QString FormatZoneText(double offset, QStringView zoneName);

@@ -125,15 +125,32 @@ Outcome WriteRecords(const SeedFormat& format, const QStringList& lines, uint32_
   return Outcome::Done;
 }
 
-void WriteTotals(SeedFamily family, uint32_t records) {
+// Whether the phone file brings its own "Europe" record (the euro at the file's date),
+// read the way WriteRecords reads the lines.
+bool HasEuropeRecord(const SeedFormat& format, const QStringList& lines) {
+  for (const QString& line : lines) {
+    if (!line.contains(format.nameEndsAt)) break;
+    const std::optional<QStringList> parts = SplitRecord(format, line);
+    if (parts && parts->front().compare(u"Europe", Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
+
+void WriteTotals(SeedFamily family, const QStringList& lines, uint32_t records) {
   switch (family) {
-    case SeedFamily::Phone:
-      WriteString(u"Countries\\Europe", u"Currency", u"EURO");
-      WriteString(u"Countries\\Europe", u"Rate", u"0.916257");
-      WriteNumber(u"Countries", u"Count", records + 1);
+    case SeedFamily::Phone: {
+      // The built-in euro is a figure decades old; a file's own record is kept, and
+      // then it is one of the country keys already counted.
+      const bool ownEurope = HasEuropeRecord(Format(family), lines);
+      if (!ownEurope) {
+        WriteString(u"Countries\\Europe", u"Currency", u"EURO");
+        WriteString(u"Countries\\Europe", u"Rate", u"0.916257");
+      }
+      WriteNumber(u"Countries", u"Count", ownEurope ? records : records + 1);
       for (const char16_t* cur : {u"Cur1", u"Cur2", u"Cur3", u"Cur4", u"Cur5"})
         WriteNumber(u"Currencies", cur, 0);
       break;
+    }
     case SeedFamily::Cities:
       WriteNumber(u"Cities", u"Count", records);
       break;
@@ -157,7 +174,7 @@ bool ImportFamily(SeedFamily family, bool replaceOld) {
   if (replaceOld) DeleteKey(QString::fromUtf16(format.family));
   uint32_t records = 0;
   const Outcome outcome = WriteRecords(format, *lines, &records);
-  if (outcome == Outcome::Done) WriteTotals(family, records);
+  if (outcome == Outcome::Done) WriteTotals(family, *lines, records);
   // Even the failed path keeps what it wrote; only a failed commit loses the lot, and
   // then the old family is still whole.
   const bool committed = transaction && transaction->Commit();

@@ -14,12 +14,6 @@ std::optional<QString> FullPath(QStringView key) {
   return path;
 }
 
-// What a 1024-unit buffer receives of a stored string: up to its NUL, at most 1023 units.
-QString AsBuffer(const QString& text) {
-  const qsizetype nul = text.indexOf(QChar(0));
-  return text.left(nul < 0 ? kMaxFullPath : std::min(nul, kMaxFullPath));
-}
-
 std::optional<Registry::KeyId> OpenForRead(QStringView key) {
   Registry* registry = ActiveRegistry();
   const std::optional<QString> path = FullPath(key);
@@ -28,6 +22,11 @@ std::optional<Registry::KeyId> OpenForRead(QStringView key) {
 }
 
 }  // namespace
+
+QString AsBuffer(QStringView text) {
+  const qsizetype nul = text.indexOf(QChar(0));
+  return text.left(nul < 0 ? kMaxFullPath : std::min(nul, kMaxFullPath)).toString();
+}
 
 StoreSnapshot::StoreSnapshot() {
   if (Registry* registry = ActiveRegistry()) scope_.emplace(*registry);
@@ -110,6 +109,29 @@ void EnumKey(QStringView key, int index, QString& nameBuffer) {
   if (!id) return;
   const std::optional<QString> name = ActiveRegistry()->EnumKey(*id, index);
   if (name) nameBuffer = AsBuffer(*name);
+}
+
+QList<SubKeyString> ReadSubKeyStrings(QStringView key, QStringView valueName) {
+  QList<SubKeyString> rows;
+  if (!ActiveRegistry()) return rows;
+  Registry::ReadScope scope(*ActiveRegistry());
+  const std::optional<Registry::KeyId> id = OpenForRead(key);
+  if (!id) return rows;
+  const auto found = ActiveRegistry()->SubKeysWithValue(*id, valueName);
+  rows.reserve(found.size());
+  const qsizetype pathBeforeName = StoreRoot().size() + key.size() + 1;
+  for (const auto& [stored, value] : found) {
+    if (stored.contains(QChar(0)) || pathBeforeName + stored.size() > kMaxFullPath) {
+      // A name its buffer cuts short leads the read elsewhere, as it would one by one.
+      SubKeyString row{AsBuffer(stored), {}};
+      ReadString(key.toString() + u'\\' + row.name, valueName, row.text);
+      rows.append(std::move(row));
+    } else {
+      const bool text = value && value->type == RegistryValue::Type::String;
+      rows.append({stored, text ? AsBuffer(value->text) : QString()});
+    }
+  }
+  return rows;
 }
 
 }  // namespace quorlith

@@ -5,6 +5,7 @@
 // value is missing. Strings read back are cut to 1023 UTF-16 units, as the handheld's
 // 1024-unit buffers hold.
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -19,6 +20,10 @@ QString StoreRoot();
 
 inline constexpr int kTextBufferUnits = 1024;  // every string buffer; 1023 characters
 
+// What a 1024-unit buffer receives of a text, a stored string or a control's: up to its
+// first NUL, at most 1023 units.
+QString AsBuffer(QStringView text);
+
 // 0 on failure, 1 if this call created the key, 2 if it existed already.
 int WriteString(QStringView key, QStringView valueName, QStringView text);
 // 0 if the key was newly created, 1 if it existed already, 2 on failure.
@@ -30,6 +35,15 @@ void ReadNumber(QStringView key, QStringView valueName, uint32_t& number);
 // For callers that keep small signed quantities in the 32-bit word.
 void ReadNumber(QStringView key, QStringView valueName, int& number);
 void EnumKey(QStringView key, int index, QString& nameBuffer);
+
+// EnumKey of every index in turn, each name with ReadString(key + "\" + name,
+// valueName) into an empty buffer: the same names and texts, read in one pass. Empty
+// when the key is missing.
+struct SubKeyString {
+  QString name;
+  QString text;
+};
+QList<SubKeyString> ReadSubKeyStrings(QStringView key, QStringView valueName);
 
 // Reads made while it lives see one snapshot of the store and take the file's lock once,
 // which makes a long list of reads several times faster. No writes while it lives.

@@ -63,10 +63,11 @@ bool IsDaylightTime(const ZoneRule& standardBegins, const ZoneRule& daylightBegi
                                            standardBegins.occurrence, standardBegins.weekday);
   const int dDay = FindTransitionDayInYear(transitionYear, daylightBegins.month,
                                            daylightBegins.occurrence, daylightBegins.weekday);
-  if (sDay == 0 || dDay == 0) return false;
-  const int sMonth = standardBegins.month;
-  const int dMonth = daylightBegins.month;
+  return IsDaylightBetween(standardBegins.month, sDay, daylightBegins.month, dDay, month, day);
+}
 
+bool IsDaylightBetween(int sMonth, int sDay, int dMonth, int dDay, int month, int day) {
+  if (sMonth == 0 || sDay == 0 || dDay == 0) return false;
   const bool afterD = CompareDates(month, day, dMonth, dDay) > 0;
   const bool beforeS = CompareDates(month, day, sMonth, sDay) < 0;
   if (dMonth < sMonth) return afterD && beforeS;

@@ -29,6 +29,8 @@ struct ZoneRule {
   int month = 0;
   int occurrence = 0;
   int weekday = 0;
+
+  friend bool operator==(const ZoneRule&, const ZoneRule&) = default;
 };
 
 // Whether a zone keeps daylight time on the local date (month, day), its transition
@@ -36,6 +38,10 @@ struct ZoneRule {
 // standard month of 0, or a rule that names no day, means no daylight time at all.
 bool IsDaylightTime(const ZoneRule& standardBegins, const ZoneRule& daylightBegins,
                     int transitionYear, int month, int day);
+
+// The same test for transition days already found: standard time begins on day sDay of
+// sMonth, daylight time on day dDay of dMonth; 0 for a day means no daylight time.
+bool IsDaylightBetween(int sMonth, int sDay, int dMonth, int dDay, int month, int day);
 
 // "TimeZones\" followed by the zone number in decimal.
 QString ZoneKey(int zoneNumber);

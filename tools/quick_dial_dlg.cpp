@@ -21,15 +21,10 @@ const PaintedLabel kLabels[] = {
     {10, 145, u"You dial"},
 };
 
-// What a 1024-unit buffer receives of a control's text.
-QString BufferText(const QString& text) {
-  return text.left(kTextBufferUnits - 1);
-}
-
 std::optional<QString> SelectedEntry(const QComboBox* picker) {
   const int row = picker->currentIndex();
   if (row < 0) return std::nullopt;
-  return BufferText(picker->itemText(row));
+  return AsBuffer(picker->itemText(row));
 }
 
 QStringList Rows(const QComboBox* picker) {
@@ -88,7 +83,7 @@ void CQuickDialDlg::OnSelEndOkDestination() {
 void CQuickDialDlg::UpdateDialString() {
   const std::optional<QString> text =
       ComputeDialString({SelectedEntry(youAreIn_), SelectedEntry(destination_),
-                         BufferText(areaCode_->text()), BufferText(phoneNumber_->text())});
+                         AsBuffer(areaCode_->text()), AsBuffer(phoneNumber_->text())});
   if (text) dialString_->setText(*text);
 }
 

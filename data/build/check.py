@@ -72,8 +72,8 @@ def check_phone():
         name, visa, master, idd, ndd, currency, rate = f
         if not name or re.search(r'[\[\]\\(]', name):
             error('OrvanePhone.txt:%d: bad country name %r' % (i, name))
-        if name == 'Europe':
-            error('OrvanePhone.txt:%d: the program adds "Europe" itself' % i)
+        if name == 'Europe' and (currency != 'EURO' or not rate):
+            error('OrvanePhone.txt:%d: the euro\'s record needs "EURO" and a rate' % i)
         if name in countries:
             error('OrvanePhone.txt:%d: country %s twice' % (i, name))
         if not re.fullmatch(r'\d+', idd):
@@ -86,6 +86,8 @@ def check_phone():
         elif not re.fullmatch(r'\d+(\.\d+)?', rate) or float(rate) <= 0:
             error('OrvanePhone.txt:%d: rate %r' % (i, rate))
         countries[name] = f
+    if 'Europe' not in countries:
+        error('OrvanePhone.txt: no "Europe" record: the import would use its decades-old euro')
     return countries
 
 
@@ -123,6 +125,34 @@ def check_zones():
         if k > 1:
             error('OrvaneZones.txt: zone name %s %d times' % (n, k))
     return zones
+
+
+def check_zone_ids(zones):
+    """zone_ids.tsv names, for every number once shipped, the tz zone of its reference,
+    and one the tz database knows, for each zone of the zones file."""
+    refs = {}
+    with open(os.path.join(HERE, 'zone_numbers.tsv'), encoding='utf-8') as f:
+        for line in f:
+            if not line.startswith('#'):
+                number, ref, _ = line.rstrip('\n').split('\t')
+                refs[int(number)] = ref
+    ids = {}
+    for i, line in enumerate(read_lines('zone_ids.tsv'), 1):
+        if line.startswith('#'):
+            continue
+        f = line.split('\t')
+        if len(f) != 2 or not re.fullmatch(r'0|[1-9]\d*', f[0]) or int(f[0]) in ids:
+            error('zone_ids.tsv:%d: not a new zone number and a tz zone' % i)
+            continue
+        ids[int(f[0])] = f[1]
+    if ids != refs:
+        error('zone_ids.tsv does not list the numbers and zones of build/zone_numbers.tsv')
+    for number in zones:
+        tz = ids.get(number)
+        if not tz:
+            error('zone %d has no tz zone in zone_ids.tsv' % number)
+        elif not os.path.isfile(os.path.join('/usr/share/zoneinfo', tz)):
+            error('zone_ids.tsv: %s is not in the tz database' % tz)
 
 
 def check_cities(countries, zones):
@@ -164,7 +194,7 @@ def check_cities(countries, zones):
         error('Seattle, WA is missing or not the default city line')
     if cities.get('Kolkata (Calcutta)', {}).get('country') != 'India':
         error('Kolkata (Calcutta) of India is missing')
-    if len(cities) < 500:
+    if len(cities) < 1500:
         error('only %d cities' % len(cities))
     return cities
 
@@ -172,10 +202,9 @@ def check_cities(countries, zones):
 def compare_clocks(cities, zones):
     tz_of = {}
     with open(os.path.join(HERE, 'city_zones.tsv'), encoding='utf-8') as f:
-        for line in f:
-            if not line.startswith('#'):
-                name, _, tz, _ = line.rstrip('\n').split('\t')
-                tz_of[name] = tz
+        rows = [line.rstrip('\n').split('\t') for line in f if not line.startswith('#')]
+    for name, _, tz, _, _, _ in rows[1:]:
+        tz_of[name] = tz
     per_zone = collections.defaultdict(set)
     for name, c in cities.items():
         if name not in tz_of:
@@ -209,6 +238,7 @@ def compare_clocks(cities, zones):
 def main():
     countries = check_phone()
     zones = check_zones()
+    check_zone_ids(zones)
     cities = check_cities(countries, zones)
     if not errors:
         compare_clocks(cities, zones)

@@ -17,11 +17,10 @@ const regions = util.getSupportedRegions().slice().sort().map((r) => {
   };
 });
 
-// Only places that can become a seed city: populated places other than city
-// sections, with at least 50,000 people or the seat of a government.
+// Every populated place other than a city section: small places are the
+// resorts, islands and territories that travellers go to.
 const places = cities
-  .filter((c) => c.featureCode !== 'PPLX' &&
-                 (c.population >= 50000 || c.featureCode === 'PPLC' || c.featureCode === 'PPLA'))
+  .filter((c) => c.featureCode !== 'PPLX')
   .map((c) => ({
     id: c.cityId, name: c.name, altName: c.altName, country: c.country,
     featureCode: c.featureCode, adminCode: c.adminCode, population: c.population,

@@ -49,7 +49,6 @@ CITY_NAME = {
     ('MX', 'Juárez'): 'Ciudad Juárez',
     ('MN', 'Ulan Bator'): 'Ulaanbaatar',
     ('KZ', 'Nur-Sultan'): 'Astana',
-    ('GN', 'Camayenne'): 'Conakry',
     ('DE', 'Frankfurt am Main'): 'Frankfurt',
     ('DE', 'Köln'): 'Cologne',
     ('DE', 'Nürnberg'): 'Nuremberg',
@@ -65,6 +64,69 @@ CITY_NAME = {
     ('RU', 'Groznyy'): 'Grozny',
     ('GR', 'Ródos'): 'Rhodes',
     ('US', 'Lexington-Fayette'): 'Lexington',
+    ('TK', 'Atafu Village'): 'Atafu',
+    # Travel places by the island or resort name travellers know.
+    ('GR', 'Firá'): 'Santorini', ('TN', 'Houmt El Souk'): 'Djerba', ('HN', 'Coxen Hole'): 'Roatán',
+    ('PF', 'Vaitape'): 'Bora Bora', ('MY', 'Kuah'): 'Langkawi', ('MG', 'Hell-Ville'): 'Nosy Be',
+    ('VN', 'Dương Đông'): 'Phu Quoc', ('MX', 'Crucecita'): 'Huatulco', ('ES', 'Maó'): 'Mahón',
+    ('ES', 'Donostia / San Sebastián'): 'San Sebastián', ('IE', 'Cill Airne'): 'Killarney',
+    ('IE', 'Gaillimh'): 'Galway', ('VN', 'Hội An'): 'Hoi An', ('VN', 'Hạ Long'): 'Ha Long',
+    ('PH', 'Tagbilaran City'): 'Tagbilaran', ('TW', 'Hualien City'): 'Hualien',
+    ('AR', 'San Carlos de Bariloche'): 'Bariloche', ('VU', 'Port-Vila'): 'Port Vila',
+    ('MV', 'Male'): 'Malé', ('IN', 'Cochin'): 'Kochi', ('ZA', 'Nelspruit'): 'Mbombela',
+    ('GR', 'Argostólion'): 'Argostoli', ('GR', 'Skiáthos'): 'Skiathos', ('GR', 'Mykonos'): 'Mykonos',
+    # English names where GeoNames gives a transliteration or the local form.
+    ('RU', 'Naberezhnyye Chelny'): 'Naberezhnye Chelny',
+    ('RU', 'Nizhniy Novgorod'): 'Nizhny Novgorod', ('RU', 'Rostov-na-Donu'): 'Rostov-on-Don',
+    ('BY', "Homyel'"): 'Gomel', ('BY', 'Hrodna'): 'Grodno', ('BY', 'Mahilyow'): 'Mogilev',
+    ('UA', 'Odessa'): 'Odesa', ('UA', 'Mykolayiv'): 'Mykolaiv',
+    ('ES', 'Sevilla'): 'Seville', ('ES', 'Palma'): 'Palma de Mallorca',
+    ('GR', 'Thessaloníki'): 'Thessaloniki', ('GR', 'Pátra'): 'Patras',
+    ('GR', 'Lárisa'): 'Larissa', ('GR', 'Kérkyra'): 'Corfu', ('GR', 'Chaniá'): 'Chania',
+    ('BE', 'Antwerpen'): 'Antwerp', ('BE', 'Gent'): 'Ghent', ('BE', 'Brugge'): 'Bruges',
+    ('BE', 'Liège'): 'Liège',
+    ('CH', 'Zürich'): 'Zurich', ('CH', 'Luzern'): 'Lucerne',
+    ('DK', 'Århus'): 'Aarhus',
+    ('EG', 'Tanda'): 'Tanta', ('EG', 'Al Jīzah'): 'Giza',
+    ('IQ', 'Ad Dīwānīyah'): 'Diwaniyah', ('IQ', 'Al Ḩillah'): 'Hillah',
+    ('IQ', 'As Sulaymānīyah'): 'Sulaymaniyah',
+    ('SA', 'Al Hufūf'): 'Hofuf', ('SA', "Ta'if"): 'Taif',
+    ('SY', 'Ḩamāh'): 'Hama', ('YE', 'Al Ḩudaydah'): 'Hodeidah', ('YE', "Ta'izz"): 'Taiz',
+    ('LY', 'Mişrātah'): 'Misrata',
+    ('DZ', 'Boumerdas'): 'Boumerdès',
+    ('MA', 'Fès'): 'Fez', ('MA', 'Oujda-Angad'): 'Oujda',
+    ('IR', 'Orūmīyeh'): 'Urmia',
+    ('UZ', 'Andijon'): 'Andijan',
+    ('JP', 'Gifu-shi'): 'Gifu', ('JP', 'Nara-shi'): 'Nara',
+    ('KR', 'Chinju'): 'Jinju', ('KR', 'Goyang-si'): 'Goyang', ('KR', 'Seongnam-si'): 'Seongnam',
+    ('ID', 'Jambi City'): 'Jambi',
+    ('PH', 'Caloocan City'): 'Caloocan', ('PH', 'Bacolod City'): 'Bacolod',
+    ('MM', 'Nay Pyi Taw'): 'Naypyidaw',
+    ('AZ', 'Sumqayıt'): 'Sumgait', ('TM', 'Daşoguz'): 'Dashoguz',
+    ('TM', 'Türkmenabat'): 'Turkmenabat',
+    ('AF', 'Mazār-e Sharīf'): 'Mazar-i-Sharif',
+    ('PK', 'Attock City'): 'Attock', ('PK', 'Jhang Sadr'): 'Jhang',
+    ('ET', "Mek'ele"): 'Mekelle', ('JO', "'Ajlūn"): 'Ajloun',
+    ('AE', 'Ras Al Khaimah City'): 'Ras Al Khaimah',
+    ('KW', 'Al Aḩmadī'): 'Al Ahmadi',
+    ('TR', 'İzmir'): 'Izmir',
+    ('XK', 'Mitrovicë'): 'Mitrovica',
+    ('PA', 'Panamá'): 'Panama City',
+    ('MX', 'León de los Aldama'): 'León', ('MX', 'Santiago de Querétaro'): 'Querétaro',
+    ('MX', 'Xalapa de Enríquez'): 'Xalapa', ('MX', 'Ecatepec de Morelos'): 'Ecatepec',
+    ('MX', 'Ciudad Nezahualcoyotl'): 'Nezahualcóyotl', ('MX', 'Heroica Matamoros'): 'Matamoros',
+    ('MX', 'Pachuca de Soto'): 'Pachuca', ('MX', 'Victoria de Durango'): 'Durango',
+    ('MX', 'Tuxtla'): 'Tuxtla Gutiérrez',
+    ('AR', 'San Miguel de Tucumán'): 'Tucumán',
+    ('IN', 'Hāora'): 'Howrah', ('IN', 'Dehra Dūn'): 'Dehradun', ('IN', 'Allahābād'): 'Prayagraj',
+    ('IN', 'Pimpri'): 'Pimpri-Chinchwad', ('IN', 'Barddhamān'): 'Bardhaman',
+    ('CN', 'Ürümqi'): 'Urumqi', ('CN', 'Changshu City'): 'Changshu',
+    # Central districts of Chinese cities that GeoNames names by the district.
+    ('CN', 'Xinpu'): 'Lianyungang', ('CN', 'Shashi'): 'Jingzhou', ('CN', 'Dadukou'): 'Panzhihua',
+    ('CN', 'Luqiao'): 'Taizhou', ('CN', 'Panshan'): 'Panjin', ('CN', 'Lianshan'): 'Huludao',
+    ('CN', 'Tongshan'): 'Xuzhou', ('CN', 'Zhu Cheng City'): 'Zhucheng',
+    ('VN', 'Thành phố Hồ Chí Minh'): 'Ho Chi Minh City',
+    ('IN', 'Ludhiāna'): 'Ludhiana',
 }
 
 # Time zones of regions in countries that span several, by GeoNames admin1 code.
@@ -90,7 +152,9 @@ ADMIN_ZONE = {
     'MX.02': 'America/Tijuana', 'MX.03': 'America/Mazatlan',
     'MX.25': 'America/Mazatlan', 'MX.18': 'America/Mazatlan',
     'MX.26': 'America/Hermosillo', 'MX.23': 'America/Cancun',
-    'MX.06': 'America/Chihuahua',
+    'MX.06': 'America/Chihuahua', 'MX.10': 'America/Monterrey',
+    # Goiás and Paraná keep Brasília time (the nearest reference point is Campo Grande's)
+    'BR.29': 'America/Sao_Paulo', 'BR.18': 'America/Sao_Paulo',
     # Spain, Portugal, Ecuador, Chile, China, Ukraine
     'ES.53': 'Atlantic/Canary', 'PT.10': 'Atlantic/Madeira', 'PT.23': 'Atlantic/Azores',
     'EC.01': 'Pacific/Galapagos', 'CL.10': 'America/Punta_Arenas',
@@ -104,44 +168,63 @@ CITY_ZONE = {
     ('US', 'Pensacola'): 'America/Chicago',
     ('MX', 'Juárez'): 'America/Ciudad_Juarez',
     ('RU', 'Sochi'): 'Europe/Moscow',
+    # The US-border towns of Tamaulipas keep US daylight time.
+    ('MX', 'Nuevo Laredo'): 'America/Matamoros',
+    # Russian cities on Moscow time whose nearest reference point keeps another
+    # (Ulyanovsk, Astrakhan, Saratov: UTC+4); Udmurtia on Samara time; Orenburg
+    # and Khanty-Mansi on Yekaterinburg time.
+    ('RU', 'Kazan'): 'Europe/Moscow', ('RU', 'Naberezhnyye Chelny'): 'Europe/Moscow',
+    ('RU', 'Nizhniy Novgorod'): 'Europe/Moscow', ('RU', 'Cheboksary'): 'Europe/Moscow',
+    ('RU', 'Saransk'): 'Europe/Moscow', ('RU', 'Penza'): 'Europe/Moscow',
+    ('RU', 'Makhachkala'): 'Europe/Moscow', ('RU', 'Nal’chik'): 'Europe/Moscow',
+    ('RU', 'Vladikavkaz'): 'Europe/Moscow', ('RU', 'Izhevsk'): 'Europe/Samara',
+    ('RU', 'Orenburg'): 'Asia/Yekaterinburg', ('RU', 'Surgut'): 'Asia/Yekaterinburg',
 }
 
-# The main airport of cities that several large airports serve, and airports
-# that opened or changed their code after the airport list was taken.
+# The main airport of cities that several airports serve, by shipped name,
+# where the rule (largest, international, nearest) would pick another one.
 CITY_AIRPORT = {
-    'Seattle': 'SEA', 'New York': 'JFK', 'Paris': 'CDG', 'London': 'LHR',
-    'Tokyo': 'HND', 'Moscow': 'SVO', 'Berlin': 'BER', 'Istanbul': 'IST',
-    'Milan': 'MXP', 'Rome': 'FCO', 'Chicago': 'ORD', 'Washington': 'IAD',
-    'Houston': 'IAH', 'Dallas': 'DFW', 'Beijing': 'PEK', 'Shanghai': 'PVG',
-    'Seoul': 'ICN', 'Bangkok': 'BKK', 'São Paulo': 'GRU', 'Rio de Janeiro': 'GIG',
-    'Buenos Aires': 'EZE', 'Osaka': 'KIX', 'Taipei': 'TPE', 'Stockholm': 'ARN',
-    'Oslo': 'OSL', 'Montréal': 'YUL', 'Toronto': 'YYZ', 'Jakarta': 'CGK',
-    'Kuala Lumpur': 'KUL', 'Dubai': 'DXB', 'Tehran': 'IKA', 'Manila': 'MNL',
-    'Mexico City': 'MEX', 'Los Angeles': 'LAX', 'San Francisco': 'SFO',
-    'Miami': 'MIA', 'Melbourne': 'MEL', 'Sydney': 'SYD', 'Johannesburg': 'JNB',
-    'Cairo': 'CAI', 'Lagos': 'LOS', 'Nairobi': 'NBO', 'Ulaanbaatar': 'UBN',
-    'Astana': 'NQZ', 'Dakar': 'DSS', 'Phnom Penh': 'KTI', 'Detroit': 'DTW',
-    'Minneapolis': 'MSP', 'Atlanta': 'ATL', 'Boston': 'BOS', 'Philadelphia': 'PHL',
-    'Denver': 'DEN', 'Orlando': 'MCO', 'Glasgow': 'GLA', 'Nagoya': 'NGO',
-    'Sapporo': 'CTS', 'Abu Dhabi': 'AUH', 'Karachi': 'KHI', 'Mumbai': 'BOM',
-    'Delhi': 'DEL', 'New Delhi': 'DEL', 'Venice': 'VCE', 'Brussels': 'BRU',
-    'Frankfurt': 'FRA', 'Tel Aviv': 'TLV', 'Belfast': 'BFS',
-    'Baltimore': 'BWI', 'Vancouver': 'YVR', 'Cleveland': 'CLE', 'Incheon': 'ICN',
+    'Seattle, WA': 'SEA', 'New York, NY': 'JFK', 'Paris': 'CDG', 'London': 'LHR',
+    'Tokyo': 'HND', 'Moscow': 'SVO', 'Istanbul': 'IST', 'Milan': 'MXP', 'Rome': 'FCO',
+    'Chicago, IL': 'ORD', 'Washington, DC': 'IAD', 'Houston, TX': 'IAH', 'Dallas, TX': 'DFW',
+    'Beijing': 'PEK', 'Shanghai': 'PVG', 'Seoul': 'ICN', 'Bangkok': 'BKK', 'São Paulo': 'GRU',
+    'Rio de Janeiro': 'GIG', 'Buenos Aires': 'EZE', 'Osaka': 'KIX', 'Taipei': 'TPE',
+    'Stockholm': 'ARN', 'Oslo': 'OSL', 'Montréal, QC': 'YUL', 'Toronto, ON': 'YYZ',
+    'Jakarta': 'CGK', 'Kuala Lumpur': 'KUL', 'Dubai': 'DXB', 'Tehran': 'IKA', 'Manila': 'MNL',
+    'Mexico City': 'MEX', 'Los Angeles, CA': 'LAX', 'San Francisco, CA': 'SFO',
+    'Miami, FL': 'MIA', 'Melbourne, VIC': 'MEL', 'Sydney, NSW': 'SYD',
+    'Johannesburg': 'JNB', 'Cairo': 'CAI', 'Lagos': 'LOS', 'Nairobi': 'NBO',
+    'Detroit, MI': 'DTW', 'Minneapolis, MN': 'MSP', 'Atlanta, GA': 'ATL', 'Boston, MA': 'BOS',
+    'Philadelphia, PA': 'PHL', 'Denver, CO': 'DEN', 'Orlando, FL': 'MCO', 'Glasgow': 'GLA',
+    'Nagoya': 'NGO', 'Sapporo': 'CTS', 'Abu Dhabi': 'AUH', 'Karachi': 'KHI', 'Mumbai': 'BOM',
+    'New Delhi': 'DEL', 'Delhi': 'DEL', 'Venice': 'VCE', 'Brussels': 'BRU', 'Frankfurt': 'FRA',
+    'Tel Aviv': 'TLV', 'Belfast': 'BFS', 'Baltimore, MD': 'BWI', 'Vancouver, BC': 'YVR',
+    'Cleveland, OH': 'CLE', 'Incheon': 'ICN',
+    # The international airport, where a domestic, military or small field
+    # lies nearer: Reykjavík, Panama City, San Juan, Santa Cruz, Amman, ...
+    'Reykjavík': 'KEF', 'Panama City': 'PTY', 'San Juan': 'SJU', 'Santa Cruz de la Sierra': 'VVI',
+    'Amman': 'AMM', 'Kyiv': 'KBP', 'Windhoek': 'WDH', 'Monrovia': 'ROB', 'Paramaribo': 'PBM',
+    'San Salvador': 'SAL', 'Castries': 'UVF', 'Basse-Terre': 'PTP', 'Jacmel': 'PAP',
+    'Nicosia': 'LCA', 'The Hague': 'AMS', 'Antwerp': 'BRU', 'Mannheim': 'FRA', 'Preston': 'MAN',
+    'Bekasi': 'CGK', 'Depok': 'CGK', 'Klang': 'KUL', 'Karaj': 'IKA', 'Foshan': 'CAN',
+    'Cuernavaca': 'MEX', 'Maracay': 'CCS', 'Gwangju': 'MWX', 'Wollongong, NSW': 'SYD',
+    'Wilmington, DE': 'PHL', 'Toledo, OH': 'DTW', 'Bridgeport, CT': 'JFK',
+    'Hiroshima': 'HIJ', 'Port Harcourt': 'PHC',
 }
 
-# New airports: code, longitude, latitude, country, town served.
+# Airports that opened after the 2023 list was taken: code, longitude,
+# latitude, country, town served, name.
 NEW_AIRPORTS = {
-    'BER': (13.5033, 52.3667, 'DE', 'Berlin'),  # Berlin Brandenburg, opened 2020
-    'IST': (28.7519, 41.2753, 'TR', 'Istanbul'),  # took the code from Atatürk in 2019
-    'PKX': (116.4105, 39.5098, 'CN', 'Beijing'),  # Beijing Daxing, opened 2019
-    'UBN': (106.8192, 47.6469, 'MN', 'Ulaanbaatar'),  # Chinggis Khaan, opened 2021
-    'NQZ': (71.4669, 51.0222, 'KZ', 'Astana'),  # renamed from TSE in 2020
-    'DSS': (-17.0733, 14.6700, 'SN', 'Dakar'),  # Blaise Diagne, opened 2017
-    'KTI': (104.7700, 11.3500, 'KH', 'Phnom Penh'),  # Techo, opened 2025
+    'KTI': (104.77, 11.35, 'KH', 'Phnom Penh', 'Techo International Airport'),  # 2025
+    'SAI': (104.22, 13.37, 'KH', 'Siem Reap', 'Siem Reap-Angkor International Airport'),  # 2023
+    'HLE': (-5.6458, -15.9597, 'SH', 'Jamestown', 'Saint Helena Airport'),  # 2017
 }
 
-# Airports of the list that have closed to scheduled flights since.
-CLOSED_AIRPORTS = {'TXL', 'SXF', 'THF', 'NAY', 'DKR', 'PNH', 'ULN', 'TSE', 'DSA'}
+# Airports of the lists that have closed to scheduled flights since.
+CLOSED_AIRPORTS = {'TXL', 'SXF', 'THF', 'NAY', 'DKR', 'PNH', 'ULN', 'TSE', 'DSA', 'REP', 'ISL'}
+
+# Airports that OurAirports files under the country a territory belongs to.
+AIRPORT_REGION = {'MHQ': 'AX', 'LYR': 'SJ', 'ASI': 'AC'}
 
 # Area codes where a city has several and one is the city's original one.
 CITY_AREA = {
@@ -187,8 +270,8 @@ PLAN_AREA = {
     'Ashgabat': '12', 'Astana': '7172', 'Vientiane': '21', 'Sucre': '4', 'Bern': '31',
 }
 
-# The same for cities that only their airports bring in (checked alike).
-AIRPORT_PLAN_AREA = {
+PLAN_AREA.update({
+    'Cluj-Napoca': '264',
     'Cancún': '998', 'Tijuana': '664', 'Puerto Vallarta': '322', 'San José del Cabo': '624',
     'Hermosillo': '662', 'Acapulco': '744', 'Yekaterinburg': '343', 'Ufa': '347',
     'Krasnoyarsk': '391', 'Belém': '91', 'Natal': '84', 'Florianópolis': '48',
@@ -197,11 +280,12 @@ AIRPORT_PLAN_AREA = {
     'Lapu-Lapu City': '32', 'Cheongju': '43', 'Karagandy': '7212', 'Cagayan de Oro': '88',
     'Angeles City': '45', 'Latakia': '41', 'Fethiye': '252', 'Vasco da Gama': '832',
     'Latacunga': '3', 'Newcastle': '191',
-}
+})
 
 # Zones of whole countries whose tz zones disagree only in remote parts.
 COUNTRY_ZONE = {
     'CN': 'Asia/Shanghai', 'UA': 'Europe/Kyiv', 'XK': 'Europe/Belgrade',
+    'AC': 'Atlantic/St_Helena', 'TA': 'Atlantic/St_Helena',
 }
 
 # Main airports of resorts and islands that the airport list ranks medium:
@@ -216,4 +300,91 @@ MILITARY_AIRPORTS = {'BZZ'}
 
 # GeoNames places whose record is known to be wrong: 1798425 is a town in Zhejiang
 # that carries the population of Puyang prefecture in Henan.
-BAD_PLACES = {1798425}
+# 1270926 is a Haryana village filed with the population of Gorakhpur in
+# Uttar Pradesh (1270927); 1261162 Nowrangapur carries its district's.
+# Also GeoNames duplicates and records of no real place: 8224624 "City of
+# Balikpapan" (Balikpapan twice), 10630176 "Pasragad Branch", 1852383 "Minato"
+# (Wakayama's population), and two barangays near Cotabato filed with a
+# million people each (1723510 Budta, 1978681 Malingao).
+# Hamlets and towns filed with the population of a city, county or province:
+# 4295940 Ironville and 4300488 Meads (Kentucky), 1275610 Bilimora, 23814 Kahriz,
+# 1821940 Takeo, 2226275 Mokolo.
+BAD_PLACES = {1798425, 1270926, 1261162, 8224624, 10630176, 1852383, 1723510, 1978681,
+              4295940, 4300488, 1275610, 23814, 1821940, 2226275,
+              # "Chengzhong" and "Guli": Chinese records of no city of that name.
+              1786640, 1809412}
+
+# Places whose GeoNames position is another place's: 1915223 Zhongshan stands at
+# Zhanjiang's position; the city lies on the Pearl River delta.
+PLACE_POSITION = {1915223: (113.38, 22.52)}
+
+# Territories of their own calling code that GeoNames files under another
+# country: their main place, by GeoNames id.
+TERRITORY_CITY = {'AC': 2411397, 'TA': 3370726}
+
+# Seats of government that GeoNames marks PPLG: Cotonou, La Paz, The Hague,
+# Putrajaya, Lobamba, Brades (Montserrat since Plymouth was abandoned).
+SEATS_OF_GOVERNMENT = {2394819, 3911925, 2747373, 6697380, 935048, 7266440}
+EXTRA_CAPITALS = []
+# Capitals no one lives in: Plymouth, buried by the volcano in 1997.
+NOT_CAPITALS = {3578069}
+
+# GeoNames places of a million that are boroughs or districts of a city:
+# id -> (name, country, population, the city they are part of).
+DISTRICTS = {
+    2422488: ('Camayenne', 'GN', 1871242, 'Conakry'),
+    5110302: ('Brooklyn', 'US', 2300664, 'New York, NY'),
+    5133273: ('Queens', 'US', 2272771, 'New York, NY'),
+    5125771: ('Manhattan', 'US', 1487536, 'New York, NY'),
+    5110266: ('The Bronx', 'US', 1385108, 'New York, NY'),
+    3526683: ('Iztapalapa', 'MX', 1815786, 'Mexico City'),
+    3514674: ('Gustavo Adolfo Madero', 'MX', 1185772, 'Mexico City'),
+    1819609: ('Kowloon', 'HK', 2019533, 'Hong Kong'),
+    953781: ('Soweto', 'ZA', 1695047, 'Johannesburg'),
+    1262111: ('Najafgarh', 'IN', 1365000, 'Delhi'),
+    1272423: ('Dombivli', 'IN', 1193000, 'Kalyan'),
+    1848254: ('Yono', 'JP', 1077730, 'Saitama'),
+    7628419: ('Sultanbeyli', 'TR', 286622, 'Istanbul'),
+    # GeoNames' districts of Chinese cities, filed with populations of their own.
+    1917790: ('Dadonghai', 'CN', 2000000, 'Sanya'),
+    1802875: ('Guankou', 'CN', 1380000, 'Changsha'),
+    2036670: ('Hulan Ergi', 'CN', 265344, 'Qiqihar'),
+    2035261: ('Taihecun', 'CN', 345033, 'Jixi'),
+    1793424: ('Tanggu', 'CN', 535298, 'Tianjin'),
+    1792621: ('Wusong', 'CN', 312588, 'Shanghai'),
+    2033574: ('Zhangjiakou Shi Xuanhua Qu', 'CN', 373422, 'Zhangjiakou'),
+}
+
+# Tz zones without a record of their own name, and the record of the same clock
+# their places go under.
+ZONE_HOME = {
+    # Central Africa Time, the time of South Africa Standard Time's places.
+    'Africa/Juba': 'South Africa Standard Time',
+    # Tokelau keeps Samoa's clock; both crossed the date line together in 2011.
+    'Pacific/Fakaofo': 'Samoa Standard Time',
+    # UTC-3 all year; CLDR files Palmer, Chile's Antarctic base on Punta Arenas
+    # time, under SA Eastern Standard Time.
+    'America/Punta_Arenas': 'SA Eastern Standard Time',
+    # UTC+10 all year, as Guam and Port Moresby.
+    'Asia/Vladivostok': 'West Pacific Standard Time',
+}
+
+# Required places that cannot ship, and why: (country, GeoNames name) -> reason.
+LEFT_OUT = {
+    ('UA', 'Donetsk'): 'its airport was destroyed in 2014 and no other serves the city',
+    ('MS', 'Plymouth'): 'abandoned after the eruption of 1997; Brades is the seat of government',
+    ('KP', 'Kaesŏng'): 'no airport in North Korea within reach; Pyongyang is 140 km away',
+}
+
+# The second city of a name already taken by a city of another country:
+# (country, GeoNames name) -> shipped name.
+DUPLICATE_NAME = {
+    ('PK', 'Hyderabad'): 'Hyderabad, Sindh',
+    ('AC', 'Georgetown'): 'Georgetown, Ascension',
+    ('VE', 'Valencia'): 'Valencia, Carabobo',
+    ('VE', 'Barcelona'): 'Barcelona, Anzoátegui',
+    ('MY', 'George Town'): 'George Town, Penang',
+}
+
+# ISO 4217 names of codes newer than the ISO list of npm currency-codes.
+ISO_CURRENCY_NAME = {'XCG': 'Caribbean Guilder'}

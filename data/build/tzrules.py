@@ -7,6 +7,7 @@ last, weekday 0 = Sunday; std month 0 means no daylight time.
 """
 
 import datetime
+import functools
 import zoneinfo
 
 FIRST_DAY = datetime.date(2026, 1, 1)
@@ -30,6 +31,7 @@ def month_length(year, month):
     return (nxt - datetime.date(year, month, 1)).days
 
 
+@functools.lru_cache(maxsize=None)
 def find_transition_day(year, month, occurrence, weekday):
     """The program's search: the n-th such weekday, 5 = the fourth when no fifth."""
     count = 0
@@ -111,16 +113,44 @@ def score(rule, offsets):
 
 
 NO_RULE = ((0, 0, 0), (0, 0, 0))
+BUILD_START = datetime.date(2027, 1, 1)
 
 
-def derive_rule(zone):
-    """The rule of the program's form closest to the zone's clock: fewest wrong
-    days in 2027 (the rule as it stands after the changes of 2026), then in 2026,
-    then over 2028-2035; the model's own daylight-start day is not counted."""
-    offsets = real_offsets(zone)
-    later = real_offsets(zone, datetime.date(2028, 1, 1), datetime.date(2035, 12, 31))
+def add_years(d, n):
+    """d moved by n years; 29 February becomes 28 February, as the program's QDate does."""
+    try:
+        return d.replace(year=d.year + n)
+    except ValueError:
+        return d.replace(year=d.year + n, day=28)
+
+
+def canonical(rule):
+    """The rule as the program reads it (a rule without daylight time has all its
+    transition values 0), or None when a value is out of range."""
+    bias, day, std = rule
+    if abs(bias) > 1440:
+        return None
+    if std[2] == 0:
+        return (bias,) + NO_RULE
+    for occ, wd, mon in (day, std):
+        if not (1 <= mon <= 12 and 1 <= occ <= 5 and 0 <= wd <= 6):
+            return None
+    return rule
+
+
+def derive_rule(zone, start=BUILD_START, current=None):
+    """The rule of the program's form closest to the zone's clock: fewest wrong days in
+    the twelve months from start, then in the twelve months before, then over the eight
+    years after; the model's own daylight-start day is not counted. Candidates take the
+    offsets and change days of the two years around start. A current rule in canonical
+    form takes part and wins a tie. The seed build starts in 2027, after the changes of
+    2026; `quorlith --update-zones` makes the same choice from its own day."""
+    past, end = add_years(start, -1), add_years(start, 1)
+    one_day = datetime.timedelta(days=1)
+    offsets = real_offsets(zone, past, end - one_day)
+    later = real_offsets(zone, end, add_years(start, 9) - one_day)
     values = sorted({o for _, o in offsets})
-    candidates = [(-v, (0, 0, 0), (0, 0, 0)) for v in values]
+    candidates = [(-v,) + NO_RULE for v in values]
     ups, downs = set(), set()
     for (d0, o0), (d1, o1) in zip(offsets, offsets[1:]):
         if o1 > o0:
@@ -132,8 +162,11 @@ def derive_rule(zone):
             for down in sorted(downs):
                 if up[2] != down[2]:
                     candidates.append((-v, up, down))
-    y2026 = [o for o in offsets if o[0].year == 2026]
-    y2027 = [o for o in offsets if o[0].year == 2027]
-    best = min(candidates,
-               key=lambda r: (score(r, y2027), score(r, y2026), score(r, later), r))
+    kept = canonical(current) if current else None
+    if kept:
+        candidates.append(kept)
+    coming = [o for o in offsets if o[0] >= start]
+    before = [o for o in offsets if o[0] < start]
+    best = min(candidates, key=lambda r: (score(r, coming), score(r, before), score(r, later),
+                                          r != kept, r))
     return best, score(best, offsets)

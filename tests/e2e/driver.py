@@ -169,3 +169,26 @@ def png_size(path):
     if data[:8] != b"\x89PNG\r\n\x1a\n" or data[12:16] != b"IHDR":
         raise ValueError(f"{path} is not a PNG file")
     return int.from_bytes(data[16:20], "big"), int.from_bytes(data[20:24], "big")
+
+
+def ask(op, **fields):
+    """A request for expect_answers: {"op": op, **fields}."""
+    return {"op": op, **fields}
+
+
+def whole(answer):
+    """The view of an answer that keeps all of it."""
+    return answer
+
+
+def expect_answers(test, d, steps):
+    """Sends each step's request in turn and checks its answer, stopping at the first
+    that differs. A step is (what, request, view, expected): view picks what is compared
+    from the answer; when both the view and expected are dicts, only expected's keys are
+    compared."""
+    for what, request, view, expected in steps:
+        answer = d.send(check=False, **request)
+        got = view(answer)
+        if isinstance(got, dict) and isinstance(expected, dict) and view is not whole:
+            got = {key: got.get(key) for key in expected}
+        test.assertEqual(got, expected, f"{what}: {json.dumps(request)} -> {answer}")

@@ -2,7 +2,7 @@
 
 import unittest
 
-from driver import Driver
+from driver import Driver, ask, expect_answers, whole
 
 ZONES = (
     "4,Pacific Standard Time,Pacific Daylight Time,480,2,0,3,1,0,11\n"
@@ -112,89 +112,132 @@ class TimeInformationTest(SunToolsCase):
             self.assertEqual(self.time_info_values(d, TIME_INFO_BUTTON), civil)
 
 
+OK = {"ok": True}
+TWILIGHT_DIALOG = {"kind": "dialog", "caption": "Twilight Conventions", "template": 141}
+ACTIVE = ("DDMethod", "DawnAngle", "DuskAngle")  # the active method's values
+
+
+def top_window(answer):
+    return answer["top"]
+
+
+def stored(answer):
+    return answer["data"]
+
+
+def painted(answer):
+    return [(t["x"], t["y"], t["text"], t["color"]) for t in answer["texts"]]
+
+
+def twilight_shown(answer):
+    """The method combo and the two angle edits of Twilight Conventions."""
+    shown = {c["id"]: c for c in answer["controls"]}
+    return {
+        "methods": shown[1001]["items"],
+        "selected": shown[1001]["selected"],
+        "dawn": shown[1022]["text"],
+        "dusk": shown[1023]["text"],
+        "read_only": shown[1022]["readonly"] and shown[1023]["readonly"],
+    }
+
+
+def reg(key, value):
+    return ask("reg_get", key=key, value=value)
+
+
+def active_method(what, name, dawn, dusk):
+    """Steps reading the active method's three values (None where not stored)."""
+    return [
+        (f"{what}: {key}", reg(key, key), stored, expected)
+        for key, expected in zip(ACTIVE, (name, dawn, dusk))
+    ]
+
+
+def choose(name):
+    """Steps that pick a method in Twilight Conventions and close it with OK."""
+    return [
+        ("open Twilight Conventions", ask("command", id=TWILIGHT), whole, OK),
+        (f"pick {name}", ask("select", id=1001, text=name), whole, OK),
+        ("OK", ask("click", id=1), whole, OK),
+        ("back to the main window", ask("state"), top_window, {"kind": "main"}),
+    ]
+
+
+HELP_LINES = [
+    (10, 10, "The following are different twilight", BLACK),
+    (10, 30, "angles methods to calculate Dawn/Dusk:", BLACK),
+    (10, 50, "1.Astronomical Twilight:", BLUE),
+    (10, 70, "When it is dark and no twilight remains", BLUE),
+    (10, 90, "2.Civil Twilight:", BLUE),
+    (10, 110, "Lighting up time, bright stars visible.", BLACK),
+    (10, 130, "3.Nautical Twilight:", BLUE),
+    (10, 150, "The horizon at sea isn't clearly visible", BLACK),
+]
+
+FIRST_OPENING = [
+    ("no counter before the first opening", ask("reg_keys", key="MethodCounter"),
+     lambda a: a["keys"], []),
+    ("the first opening", ask("command", id=TWILIGHT), whole, OK),
+    ("its caption and template", ask("state"), top_window, TWILIGHT_DIALOG),
+    ("its painted labels", ask("texts"), painted,
+     [(30, 25, "Dawn/Dusk", BLUE), (30, 70, "Dawn Angle", BLUE), (30, 110, "Dusk Angle", BLUE)]),
+    ("the built-in methods, none selected, read-only angles of 0.0", ask("controls"),
+     twilight_shown,
+     {"methods": BUILT_IN, "selected": None, "dawn": "0.0", "dusk": "0.0", "read_only": True}),
+    ("the opening seeded three methods", reg("MethodCounter", "NumMethods"), stored, 3),
+    ("the third is Nautical Twilight", reg("2", "2"), stored, "Nautical Twilight"),
+    ("its dawn angle in tenths", reg("2\\Dawn", "DawnAngle"), stored, "120"),
+    ("its dusk angle in tenths", reg("2\\Dusk", "DuskAngle"), stored, "120"),
+    *[
+        step
+        for row, (name, angle) in enumerate(zip(BUILT_IN, ("18.0", "6.0", "12.0")))
+        for step in [
+            (f"pick {name}", ask("select", id=1001, text=name), whole, OK),
+            (f"{name} shows its angles", ask("controls"), twilight_shown,
+             {"selected": row, "dawn": angle, "dusk": angle}),
+            *active_method(f"picking {name} stores nothing", None, None, None),
+        ]
+    ],
+    ("Help", ask("click", id=1002), whole, OK),
+    ("the help dialog", ask("state"), top_window,
+     {"kind": "dialog", "caption": "Twilight Felp", "template": 143}),
+    ("its lines", ask("texts"), painted, HELP_LINES),
+    ("its OK", ask("click", id=1), whole, OK),
+    ("back in Twilight Conventions", ask("state"), top_window, {"template": 141}),
+    ("the help kept the selection", ask("controls"), twilight_shown, {"selected": 2}),
+    ("Cancel", ask("click", id=2), whole, OK),
+    ("closed", ask("state"), top_window, {"kind": "main"}),
+    ("Cancel stored no method", reg("DDMethod", "DDMethod"), stored, None),
+]
+
+OK_AND_CANCEL = [
+    ("open Twilight Conventions", ask("command", id=TWILIGHT), whole, OK),
+    # With no active method no row is selected, and OK then stores nothing.
+    ("no active method, no row", ask("controls"), twilight_shown, {"selected": None}),
+    ("OK", ask("click", id=1), whole, OK),
+    ("closed", ask("state"), top_window, {"kind": "main"}),
+    *active_method("OK without a row stores nothing", None, None, None),
+    *choose("Civil Twilight"),
+    *active_method("OK stores the picked method", "Civil Twilight", "60", "60"),
+    # The next opening shows the active method; Cancel after another pick keeps it.
+    ("open again", ask("command", id=TWILIGHT), whole, OK),
+    ("the active method is selected", ask("controls"), twilight_shown,
+     {"selected": 1, "dawn": "6.0", "dusk": "6.0"}),
+    ("pick another", ask("select", id=1001, text="Astronomical Twilight"), whole, OK),
+    ("Cancel", ask("click", id=2), whole, OK),
+    *active_method("Cancel keeps the active method", "Civil Twilight", "60", "60"),
+    ("opening again seeded nothing", reg("MethodCounter", "NumMethods"), stored, 3),
+]
+
+
 class TwilightConventionsTest(SunToolsCase):
-    def test_first_opening_selection_help_cancel_and_ok(self):
+    def test_first_opening_seeds_and_lists_the_methods_and_help_keeps_the_selection(self):
         with Driver(seeds=SEEDS, **JANUARY) as d:
-            self.assertEqual(d.send("reg_keys", key="MethodCounter")["keys"], [])
-            d.send("command", id=TWILIGHT)
-            self.assertEqual(
-                top(d), {"kind": "dialog", "caption": "Twilight Conventions", "template": 141}
-            )
-            self.assertEqual(
-                [(t["x"], t["y"], t["text"], t["color"]) for t in d.send("texts")["texts"]],
-                [(30, 25, "Dawn/Dusk", BLUE), (30, 70, "Dawn Angle", BLUE),
-                 (30, 110, "Dusk Angle", BLUE)],
-            )
-            shown = controls(d)
-            self.assertEqual(shown[1001]["items"], BUILT_IN)
-            self.assertIsNone(shown[1001]["selected"])
-            for edit in (1022, 1023):
-                self.assertEqual((shown[edit]["text"], shown[edit]["readonly"]), ("0.0", True))
-            # Opening seeded the three methods.
-            self.assertEqual(read(d, "MethodCounter", "NumMethods"), 3)
-            self.assertEqual(method_key(d, 2), ("Nautical Twilight", "120", "120"))
+            expect_answers(self, d, FIRST_OPENING)
 
-            for row, (name, angle) in enumerate(zip(BUILT_IN, ("18.0", "6.0", "12.0"))):
-                with self.subTest(name=name):
-                    d.send("select", id=1001, text=name)
-                    shown = controls(d)
-                    self.assertEqual(shown[1001]["selected"], row)
-                    self.assertEqual((shown[1022]["text"], shown[1023]["text"]), (angle, angle))
-                    for key in ("DDMethod", "DawnAngle", "DuskAngle"):
-                        self.assertEqual(read(d, key, key), None)
-
-            d.send("click", id=1002)
-            self.assertEqual(
-                top(d), {"kind": "dialog", "caption": "Twilight Felp", "template": 143}
-            )
-            self.assertEqual(
-                [(t["x"], t["y"], t["text"], t["color"]) for t in d.send("texts")["texts"]],
-                [
-                    (10, 10, "The following are different twilight", BLACK),
-                    (10, 30, "angles methods to calculate Dawn/Dusk:", BLACK),
-                    (10, 50, "1.Astronomical Twilight:", BLUE),
-                    (10, 70, "When it is dark and no twilight remains", BLUE),
-                    (10, 90, "2.Civil Twilight:", BLUE),
-                    (10, 110, "Lighting up time, bright stars visible.", BLACK),
-                    (10, 130, "3.Nautical Twilight:", BLUE),
-                    (10, 150, "The horizon at sea isn't clearly visible", BLACK),
-                ],
-            )
-            d.send("click", id=1)
-            self.assertEqual(top(d)["template"], 141)
-            self.assertEqual(controls(d)[1001]["selected"], 2)  # the help kept the selection
-
-            d.send("click", id=2)
-            self.assertEqual(top(d)["kind"], "main")
-            self.assertEqual(read(d, "DDMethod", "DDMethod"), None)
-
-            # With no active method no row is selected, and OK then stores nothing.
-            d.send("command", id=TWILIGHT)
-            self.assertIsNone(controls(d)[1001]["selected"])
-            d.send("click", id=1)
-            self.assertEqual(top(d)["kind"], "main")
-            for key in ("DDMethod", "DawnAngle", "DuskAngle"):
-                self.assertEqual(read(d, key, key), None)
-
-            self.choose_method(d, "Civil Twilight")
-            self.assertEqual(
-                [read(d, key, key) for key in ("DDMethod", "DawnAngle", "DuskAngle")],
-                ["Civil Twilight", "60", "60"],
-            )
-
-            # The next opening shows the active method; Cancel after another pick keeps it.
-            d.send("command", id=TWILIGHT)
-            shown = controls(d)
-            self.assertEqual(shown[1001]["selected"], 1)
-            self.assertEqual((shown[1022]["text"], shown[1023]["text"]), ("6.0", "6.0"))
-            d.send("select", id=1001, text="Astronomical Twilight")
-            d.send("click", id=2)
-            self.assertEqual(
-                [read(d, key, key) for key in ("DDMethod", "DawnAngle", "DuskAngle")],
-                ["Civil Twilight", "60", "60"],
-            )
-            # Opening again seeds nothing.
-            self.assertEqual(read(d, "MethodCounter", "NumMethods"), 3)
+    def test_ok_stores_the_picked_method_and_cancel_keeps_the_active_one(self):
+        with Driver(seeds=SEEDS, **JANUARY) as d:
+            expect_answers(self, d, OK_AND_CANCEL)
 
 
 class AddNewAnglesTest(SunToolsCase):

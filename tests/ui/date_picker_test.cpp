@@ -28,6 +28,14 @@ TEST_F(DatePickerTest, OpensOnTheLocalDateAndTimeShowingOnlyTheDate) {
   EXPECT_EQ(PickerSystemTime(*picker_).wDayOfWeek, 0);  // a Sunday
 }
 
+TEST_F(DatePickerTest, TimePickerShowsHoursAndMinutesOfTheLocalTimeAndHoldsTheDate) {
+  std::unique_ptr<QDateTimeEdit> time(CreateTimePicker(nullptr));
+  EXPECT_EQ(time->text(), u"11:59 PM");
+  EXPECT_EQ(PickerSystemTime(*time), test::Moment(2004, 2, 29, 23, 59, 58));
+  ASSERT_TRUE(SetPickerSystemTime(*time, test::Moment(2004, 3, 1, 0, 5, 0)));
+  EXPECT_EQ(time->text(), u"12:05 AM");
+}
+
 // A zone that skips 02:00 to 03:00 on 25 March 2001, for the time of this test.
 class BerlinZone {
  public:

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QTimer>
+#include <span>
 
 #include "app/main_frame.h"
 #include "app/orvanetravel_doc.h"
@@ -23,6 +24,7 @@
 #include "platform/clock_timer.h"
 #include "platform/message.h"
 #include "platform/message_box.h"
+#include "res/command_ids.h"
 #include "ui/ui_test_support.h"
 
 using namespace Qt::StringLiterals;
@@ -32,14 +34,25 @@ namespace {
 
 constexpr int kNoTemplate = 0;
 
+std::string Compact(const QJsonObject& object) {
+  return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
+}
+
+// One request of the protocol and the whole answer it must get.
+struct Exchange {
+  const char* what;
+  const char* request;
+  const char* answer;
+};
+
 class DriverSessionTest : public test::WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    SetMessagePresenter(&boxes_);
+    boxesInstalled_.emplace(&boxes_);
   }
   void TearDown() override {
-    SetMessagePresenter(nullptr);
+    boxesInstalled_.reset();
     WindowTest::TearDown();
   }
 
@@ -61,7 +74,24 @@ class DriverSessionTest : public test::WindowTest {
     return answers;
   }
 
+  // Feeds the requests in order, one session, and expects each row's whole answer.
+  void ExpectAnswers(std::span<const Exchange> exchanges, QDialog* open = nullptr) {
+    QList<QByteArray> lines;
+    for (const Exchange& e : exchanges) lines << QByteArray(e.request);
+    const std::vector<QJsonObject> answers = Run(lines, open);
+    ASSERT_EQ(answers.size(), exchanges.size());
+    for (size_t i = 0; i < exchanges.size(); ++i) {
+      QJsonParseError error;
+      const QJsonDocument expected = QJsonDocument::fromJson(exchanges[i].answer, &error);
+      ASSERT_EQ(error.error, QJsonParseError::NoError) << exchanges[i].what;
+      // Compact JSON has its keys in order: equal texts are equal answers.
+      EXPECT_EQ(Compact(answers[i]), Compact(expected.object()))
+          << exchanges[i].what << "\n  request: " << exchanges[i].request;
+    }
+  }
+
   MessageBoxPresenter boxes_;
+  std::optional<ScopedMessagePresenter> boxesInstalled_;
   COrvanetravelDoc document_;
   CMainFrame frame_{&document_};
 };
@@ -73,10 +103,6 @@ T* Add(QWidget* dialog, int id, int y) {
   control->setProperty(kControlIdProperty, id);
   control->setGeometry(10, y, 200, 22);
   return control;
-}
-
-QString Error(const QJsonObject& answer) {
-  return answer.value(u"ok"_s).toBool() ? u"(ok)"_s : answer.value(u"error"_s).toString();
 }
 
 TEST_F(DriverSessionTest, EveryControlKindTakesUserInputAndBoxesNest) {
@@ -116,100 +142,59 @@ TEST_F(DriverSessionTest, EveryControlKindTakesUserInputAndBoxesNest) {
   QObject::connect(combo, &QComboBox::activated, [&](int row) { activated << row; });
   QObject::connect(edit, &QLineEdit::textEdited, [&](const QString& t) { edited << t; });
 
-  const std::vector<QJsonObject> answers = Run(
-      {
-          R"({"op":"state"})",
-          R"({"op":"select","id":1001,"row":2})",
-          R"({"op":"select","id":1001,"text":"Alpha"})",
-          R"({"op":"select","id":1009,"row":0})",
-          R"({"op":"select","id":1001,"text":"Zeta"})",
-          R"({"op":"select","id":1002,"row":1})",
-          R"({"op":"select","id":1007,"text":"Blue"})",
-          R"({"op":"type","id":1003,"text":"Zürich 12"})",
-          R"({"op":"type","id":1004,"text":"x"})",
-          R"({"op":"set_date","id":1005,"date":"2024-02-29"})",
-          R"({"op":"set_time","id":1006,"time":"17:05"})",
-          R"({"op":"set_time","id":1006,"time":"17:05:30"})",
-          R"({"op":"controls"})",
-          R"({"op":"click","id":1008})",
-          R"({"op":"state"})",
-          R"({"op":"texts"})",
-          R"({"op":"click","id":2})",
-          R"({"op":"click","id":1})",
-          R"({"op":"type","id":1003,"text":""})",
-          R"({"op":"click","id":4242})",
-          R"({"op":"click","id":1})",
-      },
-      &dialog);
-  ASSERT_EQ(answers.size(), 21u);
-
-  EXPECT_EQ(answers[0][u"top"_s].toObject(), (QJsonObject{{u"kind"_s, u"dialog"_s},
-                                                          {u"caption"_s, u"Every Kind"_s},
-                                                          {u"template"_s, kNoTemplate}}));
-  EXPECT_EQ(Error(answers[1]), u"(ok)");
-  EXPECT_EQ(Error(answers[2]), u"(ok)");
-  EXPECT_EQ(Error(answers[3]), u"control 1009 is disabled");
-  EXPECT_EQ(Error(answers[4]), u"control 1001 has no row \"Zeta\"");
-  EXPECT_EQ(Error(answers[5]), u"(ok)");
-  EXPECT_EQ(Error(answers[6]), u"(ok)");
-  EXPECT_EQ(Error(answers[7]), u"(ok)");
-  EXPECT_EQ(Error(answers[8]), u"control 1004 is read-only");
-  EXPECT_EQ(Error(answers[9]), u"(ok)");
-  EXPECT_EQ(Error(answers[10]), u"(ok)");
-  EXPECT_EQ(Error(answers[11]), u"control 1006 does not show every part of that time");
-
-  const QJsonArray controls = answers[12][u"controls"_s].toArray();
-  ASSERT_EQ(controls.size(), 10);
-  EXPECT_EQ(controls[0].toObject(),
-            (QJsonObject{{u"id"_s, 1001},
-                         {u"kind"_s, u"combo"_s},
-                         {u"text"_s, u"Alpha"_s},
-                         {u"items"_s, QJsonArray{u"Alpha"_s, u"Beta"_s, u"Gamma"_s}},
-                         {u"selected"_s, 0},
-                         {u"enabled"_s, true}}));
-  EXPECT_EQ(controls[1].toObject(), (QJsonObject{{u"id"_s, 1002},
-                                                 {u"kind"_s, u"list"_s},
-                                                 {u"items"_s, QJsonArray{u"One"_s, u"Two"_s}},
-                                                 {u"selected"_s, 1},
-                                                 {u"enabled"_s, true}}));
-  EXPECT_EQ(controls[2].toObject(), (QJsonObject{{u"id"_s, 1003},
-                                                 {u"kind"_s, u"edit"_s},
-                                                 {u"text"_s, u"Zürich 12"_s},
-                                                 {u"enabled"_s, true},
-                                                 {u"readonly"_s, false}}));
-  EXPECT_EQ(controls[3].toObject()[u"readonly"_s], true);
-  EXPECT_EQ(controls[4].toObject(), (QJsonObject{{u"id"_s, 1005},
-                                                 {u"kind"_s, u"date"_s},
-                                                 {u"date"_s, u"2024-02-29"_s},
-                                                 {u"time"_s, u"12:34:56"_s},
-                                                 {u"enabled"_s, true}}));
-  EXPECT_EQ(controls[5].toObject(), (QJsonObject{{u"id"_s, 1006},
-                                                 {u"kind"_s, u"time"_s},
-                                                 {u"time"_s, u"17:05:07"_s},
-                                                 {u"enabled"_s, true}}));
-  EXPECT_EQ(controls[6].toObject()[u"kind"_s], u"listview"_s);
-  EXPECT_EQ(controls[6].toObject()[u"selected"_s], 1);
-  EXPECT_EQ(controls[8].toObject()[u"enabled"_s], false);
-  EXPECT_EQ(
-      controls[9].toObject(),
-      (QJsonObject{
-          {u"id"_s, 1}, {u"kind"_s, u"button"_s}, {u"text"_s, u"OK"_s}, {u"enabled"_s, true}}));
-
-  // The box opened by the click is the top window until its OK is clicked.
-  EXPECT_EQ(Error(answers[13]), u"(ok)");
-  const QJsonArray stack = answers[14][u"stack"_s].toArray();
-  ASSERT_EQ(stack.size(), 3);
-  EXPECT_EQ(stack[0].toObject()[u"kind"_s], u"message"_s);
-  EXPECT_EQ(stack[1].toObject()[u"caption"_s], u"Every Kind"_s);
-  EXPECT_EQ(stack[2].toObject()[u"kind"_s], u"main"_s);
-  EXPECT_EQ(
-      answers[15],
-      (QJsonObject{{u"ok"_s, true}, {u"caption"_s, u"Quorlith"_s}, {u"text"_s, u"Careful"_s}}));
-  EXPECT_EQ(Error(answers[16]), u"the top window \"Quorlith\" has no control 2");
-  EXPECT_EQ(Error(answers[17]), u"(ok)");
-  EXPECT_EQ(Error(answers[18]), u"(ok)");
-  EXPECT_EQ(Error(answers[19]), u"the top window \"Every Kind\" has no control 4242");
-  EXPECT_EQ(Error(answers[20]), u"(ok)");
+  const Exchange exchanges[] = {
+      {"the dialog is the top window", R"({"op":"state"})",
+       R"({"ok":true,"top":{"kind":"dialog","caption":"Every Kind","template":0},
+           "stack":[{"kind":"dialog","caption":"Every Kind","template":0},
+                    {"kind":"main","caption":"Quorlith","template":null}]})"},
+      {"combo row by number", R"({"op":"select","id":1001,"row":2})", R"({"ok":true})"},
+      {"combo row by text", R"({"op":"select","id":1001,"text":"Alpha"})", R"({"ok":true})"},
+      {"disabled combo", R"({"op":"select","id":1009,"row":0})",
+       R"({"ok":false,"error":"control 1009 is disabled"})"},
+      {"combo has no such row", R"({"op":"select","id":1001,"text":"Zeta"})",
+       R"({"ok":false,"error":"control 1001 has no row \"Zeta\""})"},
+      {"list row", R"({"op":"select","id":1002,"row":1})", R"({"ok":true})"},
+      {"icon list row by text", R"({"op":"select","id":1007,"text":"Blue"})", R"({"ok":true})"},
+      {"typing into an edit", R"({"op":"type","id":1003,"text":"Zürich 12"})", R"({"ok":true})"},
+      {"typing into a read-only edit", R"({"op":"type","id":1004,"text":"x"})",
+       R"({"ok":false,"error":"control 1004 is read-only"})"},
+      {"leap day in the date picker", R"({"op":"set_date","id":1005,"date":"2024-02-29"})",
+       R"({"ok":true})"},
+      {"hours and minutes", R"({"op":"set_time","id":1006,"time":"17:05"})", R"({"ok":true})"},
+      {"seconds the picker does not show", R"({"op":"set_time","id":1006,"time":"17:05:30"})",
+       R"({"ok":false,"error":"control 1006 does not show every part of that time"})"},
+      {"every control as the input left it", R"({"op":"controls"})",
+       R"({"ok":true,"controls":[
+           {"id":1001,"kind":"combo","text":"Alpha","items":["Alpha","Beta","Gamma"],
+            "selected":0,"enabled":true},
+           {"id":1002,"kind":"list","items":["One","Two"],"selected":1,"enabled":true},
+           {"id":1003,"kind":"edit","text":"Zürich 12","enabled":true,"readonly":false},
+           {"id":1004,"kind":"edit","text":"fixed","enabled":true,"readonly":true},
+           {"id":1005,"kind":"date","date":"2024-02-29","time":"12:34:56","enabled":true},
+           {"id":1006,"kind":"time","time":"17:05:07","enabled":true},
+           {"id":1007,"kind":"listview","items":["Red","Blue"],"selected":1,"enabled":true},
+           {"id":1008,"kind":"button","text":"Warn","enabled":true},
+           {"id":1009,"kind":"combo","text":"Only","items":["Only"],"selected":0,
+            "enabled":false},
+           {"id":1,"kind":"button","text":"OK","enabled":true}]})"},
+      {"a click that opens a box", R"({"op":"click","id":1008})", R"({"ok":true})"},
+      // The box is the top window until its OK is clicked.
+      {"the box above the dialog", R"({"op":"state"})",
+       R"({"ok":true,"top":{"kind":"message","caption":"Quorlith","template":null},
+           "stack":[{"kind":"message","caption":"Quorlith","template":null},
+                    {"kind":"dialog","caption":"Every Kind","template":0},
+                    {"kind":"main","caption":"Quorlith","template":null}]})"},
+      {"the box's texts", R"({"op":"texts"})",
+       R"({"ok":true,"caption":"Quorlith","text":"Careful"})"},
+      {"the box has no Cancel", R"({"op":"click","id":2})",
+       R"({"ok":false,"error":"the top window \"Quorlith\" has no control 2"})"},
+      {"the box's OK", R"({"op":"click","id":1})", R"({"ok":true})"},
+      {"typing the edit empty", R"({"op":"type","id":1003,"text":""})", R"({"ok":true})"},
+      {"no such control", R"({"op":"click","id":4242})",
+       R"({"ok":false,"error":"the top window \"Every Kind\" has no control 4242"})"},
+      {"the dialog's OK", R"({"op":"click","id":1})", R"({"ok":true})"},
+  };
+  ExpectAnswers(exchanges, &dialog);
 
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(activated, (QList<int>{2, 0}));
@@ -221,39 +206,70 @@ TEST_F(DriverSessionTest, EveryControlKindTakesUserInputAndBoxesNest) {
 }
 
 TEST_F(DriverSessionTest, AdvanceFiresDueTimersAndClockSetsTheMoment) {
-  SetTimerClock(&clock_);
+  std::optional<ScopedTimerClock> timerClock(std::in_place, &clock_);
   ClockTimer timer;
   QList<int> minutes;
   QObject::connect(&timer, &ClockTimer::timeout,
                    [&] { minutes << clock_.LocalTime().wHour * 60 + clock_.LocalTime().wMinute; });
   timer.Start(30000);
-  const std::vector<QJsonObject> answers = Run({
-      R"({"op":"clock","local":"2026-07-15T05:00:00","utc":"2026-07-15T12:00:00"})",
-      R"({"op":"advance","seconds":90})",
-      R"({"op":"advance","seconds":-1})",
-      R"({"op":"clock","local":"2026-02-30T05:00:00","utc":"2026-07-15T12:00:00"})",
-  });
-  SetTimerClock(nullptr);
-  ASSERT_EQ(answers.size(), 4u);
-  EXPECT_EQ(Error(answers[0]), u"(ok)");
-  EXPECT_EQ(Error(answers[1]), u"(ok)");
+  const Exchange exchanges[] = {
+      {"set the clock",
+       R"({"op":"clock","local":"2026-07-15T05:00:00","utc":"2026-07-15T12:00:00"})",
+       R"({"ok":true})"},
+      {"advance past three timeouts", R"({"op":"advance","seconds":90})", R"({"ok":true})"},
+      {"no going back", R"({"op":"advance","seconds":-1})",
+       R"({"ok":false,
+           "error":"field \"seconds\" must be a whole number from 0 to 1099511627776"})"},
+      {"a date that does not exist",
+       R"({"op":"clock","local":"2026-02-30T05:00:00","utc":"2026-07-15T12:00:00"})",
+       R"({"ok":false,"error":"\"local\" and \"utc\" must be moments YYYY-MM-DDTHH:MM:SS"})"},
+  };
+  ExpectAnswers(exchanges);
+  timerClock.reset();
   EXPECT_EQ(minutes, (QList<int>{300, 301, 301}));
   EXPECT_EQ(clock_.LocalTime(), test::Moment(2026, 7, 15, 5, 1, 30));
-  EXPECT_EQ(Error(answers[2]), u"field \"seconds\" must be a whole number from 0 to 1099511627776");
-  EXPECT_EQ(Error(answers[3]), u"\"local\" and \"utc\" must be moments YYYY-MM-DDTHH:MM:SS");
+}
+
+TEST_F(DriverSessionTest, PaintedTellsOnScreenRepaintsOnlyAndKeysGoToTheWindow) {
+  CPaintedDialog dialog(kNoTemplate);
+  dialog.setFixedSize(240, 268);
+  std::optional<ScopedTimerClock> timerClock(std::in_place, &clock_);
+  ClockTimer timer;
+  QObject::connect(&timer, &ClockTimer::timeout, [&dialog] { dialog.update(0, 120, 240, 20); });
+  timer.Start(30000);
+  const Exchange exchanges[] = {
+      {"the first paint on screen", R"({"op":"painted"})",
+       R"({"ok":true,"painted":[{"x":0,"y":0,"width":240,"height":268}]})"},
+      {"texts render without painting on screen", R"({"op":"texts"})", R"({"ok":true,"texts":[]})"},
+      {"so does a pixel", R"({"op":"pixel","x":5,"y":5})", R"({"ok":true,"color":"#ffffff"})"},
+      {"neither counts as painted", R"({"op":"painted"})", R"({"ok":true,"painted":[]})"},
+      {"the timer falls due", R"({"op":"advance","seconds":30})", R"({"ok":true})"},
+      {"only the row it repaints", R"({"op":"painted"})",
+       R"({"ok":true,"painted":[{"x":0,"y":120,"width":240,"height":20}]})"},
+      {"no such key", R"({"op":"key","key":"Nonsense"})",
+       R"({"ok":false,"error":"\"Nonsense\" is not one key, such as \"Escape\" or \"Ctrl+A\""})"},
+      {"Escape goes to the dialog", R"({"op":"key","key":"Escape"})", R"({"ok":true})"},
+      {"which it closes", R"({"op":"state"})",
+       R"({"ok":true,"top":{"kind":"main","caption":"Quorlith","template":null},
+           "stack":[{"kind":"main","caption":"Quorlith","template":null}]})"},
+  };
+  ExpectAnswers(exchanges, &dialog);
+  timerClock.reset();
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
 TEST_F(DriverSessionTest, DisabledAndUnknownCommandsOpenNothing) {
-  frame_.CommandAction(32789)->setEnabled(false);
-  const std::vector<QJsonObject> answers = Run({
-      R"({"op":"command","id":32789})",
-      R"({"op":"command","id":1})",
-      R"({"op":"state"})",
-  });
-  ASSERT_EQ(answers.size(), 3u);
-  EXPECT_EQ(Error(answers[0]), u"command 32789 is disabled");
-  EXPECT_EQ(Error(answers[1]), u"unknown command 1");
-  EXPECT_EQ(answers[2][u"stack"_s].toArray().size(), 1);
+  frame_.CommandAction(kCommandAboutBox)->setEnabled(false);
+  const Exchange exchanges[] = {
+      {"disabled command", R"({"op":"command","id":32789})",
+       R"({"ok":false,"error":"command 32789 is disabled"})"},
+      {"no such command", R"({"op":"command","id":1})",
+       R"({"ok":false,"error":"unknown command 1"})"},
+      {"nothing opened", R"({"op":"state"})",
+       R"({"ok":true,"top":{"kind":"main","caption":"Quorlith","template":null},
+           "stack":[{"kind":"main","caption":"Quorlith","template":null}]})"},
+  };
+  ExpectAnswers(exchanges);
 }
 
 }  // namespace

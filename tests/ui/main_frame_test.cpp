@@ -15,6 +15,7 @@
 #include "app/orvanetravel_doc.h"
 #include "app/orvanetravel_view.h"
 #include "platform/resources.h"
+#include "res/command_ids.h"
 #include "store/settings_store.h"
 #include "ui/ui_test_support.h"
 
@@ -72,10 +73,11 @@ TEST_F(MainFrameTest, CommandsAreEnabledExactlyWhenTheirDialogExists) {
     EXPECT_EQ(action->objectName(), u"command-%1"_s.arg(entry.command));
     EXPECT_EQ(action->isEnabled(), entry.factory != nullptr) << entry.command;
   }
-  for (const int command : {32772, 32788, 32780, 32781, 32789})
+  for (const int command :
+       {kCommandTimeInfo, kButtonTimeInfo, kCommandTwilight, kCommandAddAngles, kCommandAboutBox})
     EXPECT_TRUE(frame_.CommandAction(command)->isEnabled()) << command;
-  EXPECT_TRUE(frame_.CommandAction(57664)->isEnabled());
-  EXPECT_TRUE(frame_.CommandAction(57665)->isEnabled());
+  EXPECT_TRUE(frame_.CommandAction(kCommandAbout)->isEnabled());
+  EXPECT_TRUE(frame_.CommandAction(kCommandExit)->isEnabled());
   EXPECT_EQ(frame_.CommandAction(12345), nullptr);
   EXPECT_FALSE(frame_.TriggerCommand(12345));
 }
@@ -95,13 +97,14 @@ TEST_F(MainFrameTest, ExitClosesTheWindowAndWritesNothing) {
     wrote = true;
     return false;
   });
-  EXPECT_TRUE(frame_.TriggerCommand(57665));
+  EXPECT_TRUE(frame_.TriggerCommand(kCommandExit));
   EXPECT_FALSE(frame_.isVisible());
   EXPECT_FALSE(wrote);
   registry_->SetWriteFault(nullptr);
 }
 
 struct AboutCase {
+  const char* what;
   int command;
   const char* caption;
   QSize size;
@@ -136,7 +139,8 @@ TEST_P(AboutBoxTest, PaintsItsLinesAndClosesOnOk) {
 
 INSTANTIATE_TEST_SUITE_P(
     Both, AboutBoxTest,
-    testing::Values(AboutCase{32789,
+    testing::Values(AboutCase{"Command 32789",
+                              kCommandAboutBox,
                               "About Quorlith...",
                               {240, 165},
                               1,
@@ -145,24 +149,23 @@ INSTANTIATE_TEST_SUITE_P(
                                {u"The Quorlith developers"_s, 70, 60, u"#800000"_s},
                                {u"Documentation: README.md"_s, 30, 80, u"#800000"_s},
                                {u"No support e-mail address"_s, 30, 100, u"#800000"_s}}},
-                    AboutCase{57664,
+                    AboutCase{"Command 57664",
+                              kCommandAbout,
                               "About Quorlith",
                               {208, 161},
-                              1002,
+                              CAboutDlg::kOkButton,
                               {{u"Quorlith"_s, 40, 20, u"#800000"_s},
                                {u"Free software, MIT License"_s, 40, 40, u"#800000"_s},
                                {u"The Quorlith developers"_s, 40, 60, u"#800000"_s},
                                {u"Documentation: README.md"_s, 10, 80, u"#800000"_s},
                                {u"No support e-mail address"_s, 10, 100, u"#800000"_s}}}),
-    [](const testing::TestParamInfo<AboutCase>& info) {
-      return "Command" + std::to_string(info.param.command);
-    });
+    test::NameFromWhat());
 
 TEST_F(MainFrameTest, AboutBoxButtonsSitWhereTheTemplateSays) {
   CAboutBoxDlg box;
   EXPECT_EQ(box.Control(1)->geometry(), QRect(77, 128, 83, 25));
   CAboutDlg about;
-  EXPECT_EQ(about.Control(1002)->geometry(), QRect(57, 117, 83, 25));
+  EXPECT_EQ(about.Control(CAboutDlg::kOkButton)->geometry(), QRect(57, 117, 83, 25));
   EXPECT_EQ(about.Control(1), nullptr);
 }
 

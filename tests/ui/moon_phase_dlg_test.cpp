@@ -12,6 +12,7 @@
 #include "astro/moon_format.h"
 #include "astro/moon_phase_dlg.h"
 #include "platform/resources.h"
+#include "res/command_ids.h"
 #include "ui/ui_test_support.h"
 
 using namespace Qt::StringLiterals;
@@ -48,12 +49,17 @@ class MoonPhaseDlgTest : public test::WindowTest {
   }
 };
 
+struct ColorsCase {
+  const char* what;
+  DisplayColorSet colors;
+};
+
 class MoonPhaseColorsTest : public MoonPhaseDlgTest,
-                            public testing::WithParamInterface<DisplayColorSet> {
+                            public testing::WithParamInterface<ColorsCase> {
  protected:
   void SetUp() override {
     MoonPhaseDlgTest::SetUp();
-    DisplayColors() = GetParam();
+    DisplayColors() = GetParam().colors;
     // Local time is what the picker starts on; UTC is eight hours later.
     SetClock(test::Moment(2001, 1, 1, 12, 0, 0), test::Moment(2001, 1, 1, 20, 0, 0));
   }
@@ -66,8 +72,8 @@ TEST_P(MoonPhaseColorsTest, PaintsTheReportOfTheDevicesLocalDateAndTime) {
   EXPECT_EQ(picker->text(), u"1/1/2001");
   EXPECT_EQ(picker->dateTime().time(), QTime(12, 0, 0));
 
-  const QString header = Name(GetParam().header);
-  const QString text = Name(GetParam().text);
+  const QString header = Name(GetParam().colors.header);
+  const QString text = Name(GetParam().colors.text);
   const std::vector<PaintedText> expected = {
       {u"Date:"_s, 20, 20, header},
       {u"Moon Age:"_s, 25, 110, text},
@@ -87,8 +93,8 @@ TEST_P(MoonPhaseColorsTest, PaintsTheReportOfTheDevicesLocalDateAndTime) {
 TEST_P(MoonPhaseColorsTest, FrameEdgesInTheTextColourOnTheBackground) {
   CMoonPhaseDlg dialog;
   const QImage shot = test::Grab(&dialog);
-  const QString background = Name(GetParam().background);
-  const QString text = Name(GetParam().text);
+  const QString background = Name(GetParam().colors.background);
+  const QString text = Name(GetParam().colors.text);
   const struct {
     int x, y;
     const QString& color;
@@ -106,14 +112,15 @@ TEST_P(MoonPhaseColorsTest, FrameEdgesInTheTextColourOnTheBackground) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Colors, MoonPhaseColorsTest,
-                         testing::Values(DisplayColorSet{},
-                                         DisplayColorSet{ColorPalette[10].rgb, ColorPalette[3].rgb,
-                                                         ColorPalette[5].rgb}),
-                         [](const testing::TestParamInfo<DisplayColorSet>& info) {
-                           return info.index == 0 ? "Initial" : "YellowDarkRedGreen";
-                         });
+                         testing::Values(ColorsCase{"Initial", DisplayColorSet{}},
+                                         ColorsCase{"YellowDarkRedGreen",
+                                                    DisplayColorSet{ColorPalette[10].rgb,
+                                                                    ColorPalette[3].rgb,
+                                                                    ColorPalette[5].rgb}}),
+                         test::NameFromWhat());
 
 struct PhaseCase {
+  const char* what;
   int day;  // of January 2001, at noon
   const char* age;
   const char* phase;
@@ -142,18 +149,17 @@ TEST_P(MoonPhasePictureTest, DrawsThePictureOfThePhaseOneToOne) {
 // One date in each of the nine age buckets; both waning crescent buckets share 187.
 INSTANTIATE_TEST_SUITE_P(
     Buckets, MoonPhasePictureTest,
-    testing::Values(PhaseCase{25, "0 Days 20 Hr 26 Mn", "New Moon", 186},
-                    PhaseCase{28, "3 Days 12 Hr 57 Mn", "Waxing Crescent Moon", 189},
-                    PhaseCase{3, "7 Days 22 Hr 18 Mn", "Moon in its first quarter", 183},
-                    PhaseCase{6, "10 Days 23 Hr 27 Mn", "Waxing Gibbous Moon", 190},
-                    PhaseCase{9, "14 Days 8 Hr 30 Mn", "Full Moon", 184},
-                    PhaseCase{12, "17 Days 19 Hr 59 Mn", "Waning Gibbous Moon", 188},
-                    PhaseCase{16, "22 Days 2 Hr 30 Mn", "Moon in its last quarter", 185},
-                    PhaseCase{19, "24 Days 23 Hr 35 Mn", "Waning Crescent Moon", 187},
-                    PhaseCase{23, "28 Days 14 Hr 27 Mn", "Waning Crescent Moon", 187}),
-    [](const testing::TestParamInfo<PhaseCase>& info) {
-      return "January" + std::to_string(info.param.day);
-    });
+    testing::Values(
+        PhaseCase{"January 25", 25, "0 Days 20 Hr 26 Mn", "New Moon", 186},
+        PhaseCase{"January 28", 28, "3 Days 12 Hr 57 Mn", "Waxing Crescent Moon", 189},
+        PhaseCase{"January 3", 3, "7 Days 22 Hr 18 Mn", "Moon in its first quarter", 183},
+        PhaseCase{"January 6", 6, "10 Days 23 Hr 27 Mn", "Waxing Gibbous Moon", 190},
+        PhaseCase{"January 9", 9, "14 Days 8 Hr 30 Mn", "Full Moon", 184},
+        PhaseCase{"January 12", 12, "17 Days 19 Hr 59 Mn", "Waning Gibbous Moon", 188},
+        PhaseCase{"January 16", 16, "22 Days 2 Hr 30 Mn", "Moon in its last quarter", 185},
+        PhaseCase{"January 19", 19, "24 Days 23 Hr 35 Mn", "Waning Crescent Moon", 187},
+        PhaseCase{"January 23", 23, "28 Days 14 Hr 27 Mn", "Waning Crescent Moon", 187}),
+    test::NameFromWhat());
 
 // Records the rectangles of the paint events a widget receives.
 class PaintRecorder : public QObject {
@@ -223,7 +229,7 @@ TEST_F(MoonPhaseDlgTest, OpensFromItsCommandAndClosesOnOkWritingNothing) {
   COrvanetravelDoc document;
   CMainFrame frame(&document);
   frame.show();
-  EXPECT_TRUE(frame.CommandAction(32794)->isEnabled());
+  EXPECT_TRUE(frame.CommandAction(kCommandMoonPhase)->isEnabled());
   bool wrote = false;
   bool seen = false;
   test::OnNextModal([&](QWidget* modal) {
@@ -246,7 +252,7 @@ TEST_F(MoonPhaseDlgTest, OpensFromItsCommandAndClosesOnOkWritingNothing) {
     ok->click();
     registry_->SetWriteFault(nullptr);
   });
-  EXPECT_TRUE(frame.TriggerCommand(32794));  // returns once the dialog closed
+  EXPECT_TRUE(frame.TriggerCommand(kCommandMoonPhase));  // returns once the dialog closed
   EXPECT_TRUE(seen);
   EXPECT_FALSE(wrote);
 }

@@ -4,6 +4,7 @@
 
 #include "app/main_frame.h"
 #include "app/orvanetravel_doc.h"
+#include "res/command_ids.h"
 #include "store/settings_store.h"
 #include "tools/phone_info_dlg.h"
 #include "ui/ui_test_support.h"
@@ -50,7 +51,7 @@ TEST_F(PhoneInfoDlgTest, MenuAndToolbarOpenItInTheChosenColours) {
   COrvanetravelDoc document;
   CMainFrame frame(&document);
   frame.show();
-  for (const int command : {32773, 32783}) {
+  for (const int command : {kCommandPhoneInfo, kButtonPhoneInfo}) {
     bool seen = false;
     test::OnNextModal([&](QWidget* modal) {
       auto* dialog = qobject_cast<CPhoneInfoDlg*>(modal);

@@ -7,6 +7,7 @@
 #include "app/main_frame.h"
 #include "app/orvanetravel_doc.h"
 #include "platform/sorted_rows.h"
+#include "res/command_ids.h"
 #include "store/settings_store.h"
 #include "tools/quick_dial_dlg.h"
 #include "ui/ui_test_support.h"
@@ -55,7 +56,7 @@ TEST_F(QuickDialDlgTest, MenuAndToolbarOpenItOnTheCurrentCity) {
   COrvanetravelDoc document;
   CMainFrame frame(&document);
   frame.show();
-  for (const int command : {32775, 32786}) {
+  for (const int command : {kCommandQuickDial, kButtonQuickDial}) {
     bool seen = false;
     test::OnNextModal([&](QWidget* modal) {
       auto* dialog = qobject_cast<CQuickDialDlg*>(modal);
@@ -65,7 +66,7 @@ TEST_F(QuickDialDlgTest, MenuAndToolbarOpenItOnTheCurrentCity) {
       EXPECT_EQ(dialog->size(), QSize(235, 240));
       const QStringList rows{u"Kolkata [Calcutta] (India)"_s, u"London (United Kingdom)"_s,
                              u"Paris (France)"_s, u"Paris, TX (USA)"_s, u"Seattle, WA (USA)"_s};
-      for (const int id : {1001, 1014}) {
+      for (const int id : {CQuickDialDlg::kYouAreIn, CQuickDialDlg::kDestination}) {
         QComboBox* picker = Picker(*dialog, id);
         EXPECT_TRUE(picker->isEditable());
         EXPECT_TRUE(HasSortedStyle(picker));
@@ -74,16 +75,16 @@ TEST_F(QuickDialDlgTest, MenuAndToolbarOpenItOnTheCurrentCity) {
         EXPECT_EQ(shown, rows);
         EXPECT_EQ(picker->currentIndex(), 4) << id;
       }
-      EXPECT_EQ(Picker(*dialog, 1001)->geometry().topLeft(), QPoint(77, 18));
-      EXPECT_EQ(Picker(*dialog, 1014)->geometry().topLeft(), QPoint(77, 60));
-      EXPECT_EQ(dialog->Control(1010)->geometry(), QRect(77, 100, 37, 21));
-      EXPECT_EQ(dialog->Control(1015)->geometry(), QRect(115, 100, 107, 21));
-      EXPECT_EQ(dialog->Control(1016)->geometry(), QRect(77, 144, 147, 21));
+      EXPECT_EQ(Picker(*dialog, CQuickDialDlg::kYouAreIn)->geometry().topLeft(), QPoint(77, 18));
+      EXPECT_EQ(Picker(*dialog, CQuickDialDlg::kDestination)->geometry().topLeft(), QPoint(77, 60));
+      EXPECT_EQ(dialog->Control(CQuickDialDlg::kAreaCode)->geometry(), QRect(77, 100, 37, 21));
+      EXPECT_EQ(dialog->Control(CQuickDialDlg::kPhoneNumber)->geometry(), QRect(115, 100, 107, 21));
+      EXPECT_EQ(dialog->Control(CQuickDialDlg::kDialString)->geometry(), QRect(77, 144, 147, 21));
       EXPECT_EQ(dialog->Control(1)->geometry(), QRect(75, 203, 83, 25));
-      EXPECT_TRUE(Edit(*dialog, 1016)->isReadOnly());
-      EXPECT_EQ(Edit(*dialog, 1010)->text(), u"206");
-      EXPECT_EQ(Edit(*dialog, 1015)->text(), u"");
-      EXPECT_EQ(Edit(*dialog, 1016)->text(), u"");
+      EXPECT_TRUE(Edit(*dialog, CQuickDialDlg::kDialString)->isReadOnly());
+      EXPECT_EQ(Edit(*dialog, CQuickDialDlg::kAreaCode)->text(), u"206");
+      EXPECT_EQ(Edit(*dialog, CQuickDialDlg::kPhoneNumber)->text(), u"");
+      EXPECT_EQ(Edit(*dialog, CQuickDialDlg::kDialString)->text(), u"");
       EXPECT_EQ(CollectPaintedTexts(dialog),
                 (std::vector<PaintedText>{{u"You are in"_s, 10, 20, u"#0000ff"_s},
                                           {u"Destination"_s, 10, 60, u"#0000ff"_s},
@@ -112,9 +113,11 @@ TEST_F(QuickDialDlgTest, TheCurrentCityIsFoundByTheStartOfAnEntry) {
     WriteString(u"CityName", u"CityName", c.stored);
     CQuickDialDlg dialog;
     const std::string what = QStringView(c.stored).toString().toStdString();
-    EXPECT_EQ(Picker(dialog, 1001)->currentText(), QStringView(c.selected)) << what;
-    EXPECT_EQ(Picker(dialog, 1014)->currentText(), QStringView(c.selected)) << what;
-    EXPECT_EQ(Edit(dialog, 1010)->text(), QStringView(c.areaCode)) << what;
+    EXPECT_EQ(Picker(dialog, CQuickDialDlg::kYouAreIn)->currentText(), QStringView(c.selected))
+        << what;
+    EXPECT_EQ(Picker(dialog, CQuickDialDlg::kDestination)->currentText(), QStringView(c.selected))
+        << what;
+    EXPECT_EQ(Edit(dialog, CQuickDialDlg::kAreaCode)->text(), QStringView(c.areaCode)) << what;
   }
 }
 
@@ -122,32 +125,33 @@ TEST_F(QuickDialDlgTest, WithoutACurrentRowNothingIsDialledUntilBothCitiesAreCho
   for (const char16_t* stored : {u"Atlantis", u""}) {
     WriteString(u"CityName", u"CityName", stored);
     CQuickDialDlg dialog;
-    EXPECT_EQ(Picker(dialog, 1001)->currentIndex(), -1);
-    EXPECT_EQ(Picker(dialog, 1014)->currentIndex(), -1);
-    EXPECT_EQ(Edit(dialog, 1010)->text(), u"");
-    Edit(dialog, 1015)->setText(u"79460958"_s);
-    EXPECT_EQ(Edit(dialog, 1016)->text(), u"");
-    Choose(Picker(dialog, 1001), u"Seattle, WA (USA)"_s);
-    EXPECT_EQ(Edit(dialog, 1016)->text(), u"") << "no destination yet";
-    Choose(Picker(dialog, 1014), u"London (United Kingdom)"_s);
-    EXPECT_EQ(Edit(dialog, 1016)->text(), u"011-44-20-79460958");
-    EXPECT_EQ(Picker(dialog, 1014)->lineEdit()->cursorPosition(), 0) << "shown from its start";
+    EXPECT_EQ(Picker(dialog, CQuickDialDlg::kYouAreIn)->currentIndex(), -1);
+    EXPECT_EQ(Picker(dialog, CQuickDialDlg::kDestination)->currentIndex(), -1);
+    EXPECT_EQ(Edit(dialog, CQuickDialDlg::kAreaCode)->text(), u"");
+    Edit(dialog, CQuickDialDlg::kPhoneNumber)->setText(u"79460958"_s);
+    EXPECT_EQ(Edit(dialog, CQuickDialDlg::kDialString)->text(), u"");
+    Choose(Picker(dialog, CQuickDialDlg::kYouAreIn), u"Seattle, WA (USA)"_s);
+    EXPECT_EQ(Edit(dialog, CQuickDialDlg::kDialString)->text(), u"") << "no destination yet";
+    Choose(Picker(dialog, CQuickDialDlg::kDestination), u"London (United Kingdom)"_s);
+    EXPECT_EQ(Edit(dialog, CQuickDialDlg::kDialString)->text(), u"011-44-20-79460958");
+    EXPECT_EQ(Picker(dialog, CQuickDialDlg::kDestination)->lineEdit()->cursorPosition(), 0)
+        << "shown from its start";
   }
 }
 
 TEST_F(QuickDialDlgTest, FieldsAreReadAsTheirBuffersHoldThem) {
   CQuickDialDlg dialog;
-  Choose(Picker(dialog, 1014), u"London (United Kingdom)"_s);
+  Choose(Picker(dialog, CQuickDialDlg::kDestination), u"London (United Kingdom)"_s);
   const QString digits = QString(1500, u'7');
-  Edit(dialog, 1015)->setText(digits);
-  EXPECT_EQ(Edit(dialog, 1016)->text(), u"011-44-20-"_s + digits.left(1023));
+  Edit(dialog, CQuickDialDlg::kPhoneNumber)->setText(digits);
+  EXPECT_EQ(Edit(dialog, CQuickDialDlg::kDialString)->text(), u"011-44-20-"_s + digits.left(1023));
 }
 
 TEST_F(QuickDialDlgTest, ChoosingCitiesStoresNothing) {
   {
     CQuickDialDlg dialog;
-    Choose(Picker(dialog, 1001), u"London (United Kingdom)"_s);
-    Edit(dialog, 1015)->setText(u"5551234"_s);
+    Choose(Picker(dialog, CQuickDialDlg::kYouAreIn), u"London (United Kingdom)"_s);
+    Edit(dialog, CQuickDialDlg::kPhoneNumber)->setText(u"5551234"_s);
     dialog.ControlAs<QPushButton>(1)->click();
   }
   QString current;

@@ -5,6 +5,7 @@
 #include "app/main_frame.h"
 #include "app/orvanetravel_doc.h"
 #include "astro/time_info_dlg.h"
+#include "res/command_ids.h"
 #include "store/settings_store.h"
 #include "ui/ui_test_support.h"
 
@@ -52,7 +53,7 @@ TEST_F(TimeInfoDlgTest, BothCommandsPaintTheRowsAndOkCloses) {
   COrvanetravelDoc document;
   CMainFrame frame(&document);
   frame.show();
-  for (const int command : {32772, 32788}) {
+  for (const int command : {kCommandTimeInfo, kButtonTimeInfo}) {
     bool seen = false;
     test::OnNextModal([&](QWidget* modal) {
       auto* dialog = qobject_cast<CTimeInfoDlg*>(modal);

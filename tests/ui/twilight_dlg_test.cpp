@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,8 +10,10 @@
 #include "astro/add_angles_dlg.h"
 #include "astro/twilight_dlg.h"
 #include "astro/twilight_help_dlg.h"
+#include "res/command_ids.h"
 #include "store/settings_store.h"
 #include "ui/ui_test_support.h"
+#include "unit/angle_refusal_cases.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,23 +26,6 @@ class TwilightDlgTest : public test::WindowTest {
     QString text = u"<missing>"_s;
     ReadString(key, key, text);
     return text;
-  }
-  static QStringList Rows(QComboBox* combo) {
-    QStringList rows;
-    for (int r = 0; r < combo->count(); ++r) rows << combo->itemText(r);
-    return rows;
-  }
-  // Opens the drop-down list and clicks the row, as the user would.
-  static void ClickRow(QComboBox* combo, int row) {
-    QTest::mouseClick(combo, Qt::LeftButton);
-    QAbstractItemView* list = combo->view();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
-    // The list ignores a release that comes sooner than a double click after it opened.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
-    QTest::mouseMove(list->viewport(), at);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    ASSERT_FALSE(list->isVisible()) << "the click closes the list";
   }
   QStringList MessageTexts() const {
     QStringList texts;
@@ -62,11 +45,11 @@ TEST_F(TwilightDlgTest, FirstOpeningListsTheBuiltInMethods) {
     seen = true;
     EXPECT_EQ(dialog->windowTitle(), u"Twilight Conventions");
     EXPECT_EQ(dialog->size(), QSize(235, 217));
-    auto* combo = dialog->ControlAs<QComboBox>(1001);
-    EXPECT_EQ(Rows(combo), (QStringList{u"Astronomical Twilight"_s, u"Civil Twilight"_s,
-                                        u"Nautical Twilight"_s}));
+    auto* combo = dialog->ControlAs<QComboBox>(CTwilightDlg::kMethodCombo);
+    EXPECT_EQ(test::RowTexts(combo), (QStringList{u"Astronomical Twilight"_s, u"Civil Twilight"_s,
+                                                  u"Nautical Twilight"_s}));
     EXPECT_EQ(combo->currentIndex(), -1);
-    for (const int id : {1022, 1023}) {
+    for (const int id : {CTwilightDlg::kDawnEdit, CTwilightDlg::kDuskEdit}) {
       auto* edit = dialog->ControlAs<QLineEdit>(id);
       EXPECT_EQ(edit->text(), u"0.0");
       EXPECT_TRUE(edit->isReadOnly());
@@ -77,7 +60,7 @@ TEST_F(TwilightDlgTest, FirstOpeningListsTheBuiltInMethods) {
     EXPECT_EQ(CollectPaintedTexts(dialog), labels);
     dialog->ControlAs<QPushButton>(1)->click();  // no method chosen: nothing to store
   });
-  EXPECT_TRUE(frame.TriggerCommand(32780));
+  EXPECT_TRUE(frame.TriggerCommand(kCommandTwilight));
   EXPECT_TRUE(seen);
   EXPECT_EQ(Text(u"DDMethod"_s), u"<missing>");
   EXPECT_TRUE(messages_.messages.empty());
@@ -86,11 +69,11 @@ TEST_F(TwilightDlgTest, FirstOpeningListsTheBuiltInMethods) {
 TEST_F(TwilightDlgTest, ClickedRowShowsItsAnglesAndOkMakesItActive) {
   CTwilightDlg dialog;
   dialog.show();
-  auto* combo = dialog.ControlAs<QComboBox>(1001);
-  ClickRow(combo, 1);
+  auto* combo = dialog.ControlAs<QComboBox>(CTwilightDlg::kMethodCombo);
+  test::ClickComboRow(combo, 1);
   EXPECT_EQ(combo->currentIndex(), 1);
-  EXPECT_EQ(dialog.ControlAs<QLineEdit>(1022)->text(), u"6.0");
-  EXPECT_EQ(dialog.ControlAs<QLineEdit>(1023)->text(), u"6.0");
+  EXPECT_EQ(dialog.ControlAs<QLineEdit>(CTwilightDlg::kDawnEdit)->text(), u"6.0");
+  EXPECT_EQ(dialog.ControlAs<QLineEdit>(CTwilightDlg::kDuskEdit)->text(), u"6.0");
   EXPECT_EQ(Text(u"DDMethod"_s), u"<missing>") << "a selection stores nothing";
 
   dialog.ControlAs<QPushButton>(1)->click();
@@ -103,21 +86,21 @@ TEST_F(TwilightDlgTest, ClickedRowShowsItsAnglesAndOkMakesItActive) {
   EXPECT_EQ(dusk, u"60");
 
   CTwilightDlg again;
-  EXPECT_EQ(again.ControlAs<QComboBox>(1001)->currentIndex(), 1);
-  EXPECT_EQ(again.ControlAs<QLineEdit>(1022)->text(), u"6.0");
+  EXPECT_EQ(again.ControlAs<QComboBox>(CTwilightDlg::kMethodCombo)->currentIndex(), 1);
+  EXPECT_EQ(again.ControlAs<QLineEdit>(CTwilightDlg::kDawnEdit)->text(), u"6.0");
 }
 
 TEST_F(TwilightDlgTest, CancelKeepsTheActiveMethod) {
   {
     CTwilightDlg first;
     first.show();
-    ClickRow(first.ControlAs<QComboBox>(1001), 2);
+    test::ClickComboRow(first.ControlAs<QComboBox>(CTwilightDlg::kMethodCombo), 2);
     first.ControlAs<QPushButton>(1)->click();
   }
   CTwilightDlg dialog;
   dialog.show();
-  ClickRow(dialog.ControlAs<QComboBox>(1001), 0);
-  EXPECT_EQ(dialog.ControlAs<QLineEdit>(1022)->text(), u"18.0");
+  test::ClickComboRow(dialog.ControlAs<QComboBox>(CTwilightDlg::kMethodCombo), 0);
+  EXPECT_EQ(dialog.ControlAs<QLineEdit>(CTwilightDlg::kDawnEdit)->text(), u"18.0");
   dialog.ControlAs<QPushButton>(2)->click();
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(Text(u"DDMethod"_s), u"Nautical Twilight");
@@ -148,7 +131,7 @@ TEST_F(TwilightDlgTest, HelpPaintsItsLinesAndReturns) {
     EXPECT_EQ(CollectPaintedTexts(help), lines);
     help->ControlAs<QPushButton>(1)->click();
   });
-  dialog.ControlAs<QPushButton>(1002)->click();  // returns once help closed
+  dialog.ControlAs<QPushButton>(CTwilightDlg::kHelpButton)->click();  // returns once help closed
   EXPECT_TRUE(seen);
   EXPECT_TRUE(dialog.isVisible());
 }
@@ -163,68 +146,50 @@ TEST_F(TwilightDlgTest, NewMethodIsListedNextTimeAndPutsDuskAfterSunset) {
                                            {u"Dusk Angle"_s, 10, 105, u"#0000ff"_s}};
   EXPECT_EQ(CollectPaintedTexts(&add), labels);
   add.show();
-  QTest::keyClicks(add.ControlAs<QLineEdit>(1023), u"Test"_s);
-  QTest::keyClicks(add.ControlAs<QLineEdit>(1024), u"19.5"_s);
-  QTest::keyClicks(add.ControlAs<QLineEdit>(1025), u"9"_s);
-  QTest::keyClick(add.ControlAs<QLineEdit>(1025), Qt::Key_Return);  // the default button
+  QTest::keyClicks(add.ControlAs<QLineEdit>(CAddAnglesDlg::kNameEdit), u"Test"_s);
+  QTest::keyClicks(add.ControlAs<QLineEdit>(CAddAnglesDlg::kDawnEdit), u"19.5"_s);
+  QTest::keyClicks(add.ControlAs<QLineEdit>(CAddAnglesDlg::kDuskEdit), u"9"_s);
+  QTest::keyClick(add.ControlAs<QLineEdit>(CAddAnglesDlg::kDuskEdit),
+                  Qt::Key_Return);  // the default button
   EXPECT_FALSE(add.isVisible());
   EXPECT_TRUE(messages_.messages.empty());
   EXPECT_EQ(Text(u"3"_s), u"Test");
 
   CTwilightDlg dialog;
   dialog.show();
-  auto* combo = dialog.ControlAs<QComboBox>(1001);
+  auto* combo = dialog.ControlAs<QComboBox>(CTwilightDlg::kMethodCombo);
   ASSERT_EQ(combo->count(), 4);
-  ClickRow(combo, 3);
-  EXPECT_EQ(dialog.ControlAs<QLineEdit>(1022)->text(), u"19.5");
-  EXPECT_EQ(dialog.ControlAs<QLineEdit>(1023)->text(), u"9.0");
+  test::ClickComboRow(combo, 3);
+  EXPECT_EQ(dialog.ControlAs<QLineEdit>(CTwilightDlg::kDawnEdit)->text(), u"19.5");
+  EXPECT_EQ(dialog.ControlAs<QLineEdit>(CTwilightDlg::kDuskEdit)->text(), u"9.0");
 }
 
-struct AddCase {
-  const char* label;
-  const char16_t* name;
-  const char16_t* dawn;
-  const char16_t* dusk;
-  const char16_t* message;
-  bool staysOpen;
-};
-
-class AddAnglesMessageTest : public TwilightDlgTest, public testing::WithParamInterface<AddCase> {};
+class AddAnglesMessageTest : public TwilightDlgTest,
+                             public testing::WithParamInterface<test::AngleRefusalCase> {};
 
 TEST_P(AddAnglesMessageTest, ShowsTheMessageOwnedByTheDialog) {
-  const AddCase& c = GetParam();
+  const test::AngleRefusalCase& c = GetParam();
   { CTwilightDlg seed; }
   CAddAnglesDlg add;
   add.show();
-  add.ControlAs<QLineEdit>(1023)->setText(QString::fromUtf16(c.name));
-  add.ControlAs<QLineEdit>(1024)->setText(QString::fromUtf16(c.dawn));
-  add.ControlAs<QLineEdit>(1025)->setText(QString::fromUtf16(c.dusk));
+  add.ControlAs<QLineEdit>(CAddAnglesDlg::kNameEdit)->setText(QString::fromUtf16(c.name));
+  add.ControlAs<QLineEdit>(CAddAnglesDlg::kDawnEdit)->setText(QString::fromUtf16(c.dawn));
+  add.ControlAs<QLineEdit>(CAddAnglesDlg::kDuskEdit)->setText(QString::fromUtf16(c.dusk));
   add.ControlAs<QPushButton>(1)->click();
   ASSERT_EQ(messages_.messages.size(), 1u);
   EXPECT_EQ(messages_.messages[0].text, QStringView(c.message));
   EXPECT_EQ(messages_.messages[0].caption, u"Quorlith");
   EXPECT_EQ(messages_.messages[0].owner, &add);
-  EXPECT_EQ(add.isVisible(), c.staysOpen);
-  if (c.staysOpen) {
-    EXPECT_EQ(add.ControlAs<QLineEdit>(1023)->text(), QStringView(c.name)) << "nothing is lost";
+  EXPECT_EQ(add.isVisible(), c.keepsDialog);
+  if (c.keepsDialog) {
+    EXPECT_EQ(add.ControlAs<QLineEdit>(CAddAnglesDlg::kNameEdit)->text(), QStringView(c.name))
+        << "nothing is lost";
   }
   EXPECT_EQ(Text(u"3"_s), u"<missing>");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, AddAnglesMessageTest,
-    testing::Values(
-        AddCase{"NoName", u"", u"18", u"18",
-                u"Your method cannot be added!  You must enter a Method Name", false},
-        AddCase{"NoDawn", u"Test", u"", u"18",
-                u"Your method cannot be added!  You must enter the Dawn Twilight Angle", false},
-        AddCase{"NoDusk", u"Test", u"18", u"",
-                u"Your method cannot be added!  You must enter the Dusk Twilight Angle", false},
-        AddCase{"DawnNotANumber", u"Test", u"dark", u"18",
-                u"Your method cannot be added!  The Dawn Twilight Angle must be a number", true},
-        AddCase{"DuskNotANumber", u"Test", u"18", u"late",
-                u"Your method cannot be added!  The Dusk Twilight Angle must be a number", true}),
-    [](const testing::TestParamInfo<AddCase>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Entries, AddAnglesMessageTest, testing::ValuesIn(test::kAngleRefusals),
+                         test::NameFromWhat());
 
 TEST_F(TwilightDlgTest, AddingBeforeAnyMethodExistsCannotOpenTheCounter) {
   COrvanetravelDoc document;
@@ -233,12 +198,12 @@ TEST_F(TwilightDlgTest, AddingBeforeAnyMethodExistsCannotOpenTheCounter) {
   test::OnNextModal([&](QWidget* modal) {
     auto* add = qobject_cast<CAddAnglesDlg*>(modal);
     ASSERT_NE(add, nullptr);
-    add->ControlAs<QLineEdit>(1023)->setText(u"Test"_s);
-    add->ControlAs<QLineEdit>(1024)->setText(u"19.5"_s);
-    add->ControlAs<QLineEdit>(1025)->setText(u"9"_s);
+    add->ControlAs<QLineEdit>(CAddAnglesDlg::kNameEdit)->setText(u"Test"_s);
+    add->ControlAs<QLineEdit>(CAddAnglesDlg::kDawnEdit)->setText(u"19.5"_s);
+    add->ControlAs<QLineEdit>(CAddAnglesDlg::kDuskEdit)->setText(u"9"_s);
     add->ControlAs<QPushButton>(1)->click();
   });
-  EXPECT_TRUE(frame.TriggerCommand(32781));  // returns once the dialog closed
+  EXPECT_TRUE(frame.TriggerCommand(kCommandAddAngles));  // returns once the dialog closed
   EXPECT_EQ(MessageTexts(), QStringList{u"Error Opening Key"_s});
   EXPECT_EQ(Text(u"0"_s), u"<missing>");
 }

@@ -3,8 +3,13 @@
 // way to act on a modal dialog while its exec() runs.
 
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
 
 #include "display/colors.h"
 #include "platform/paint.h"
@@ -26,6 +31,18 @@ class WindowTest : public StoreTest {
 
 // Runs action on the modal dialog that opens next (once the event loop turns).
 void OnNextModal(std::function<void(QWidget* modal)> action);
+
+// Opens the combo's drop-down list with a click on its arrow and clicks the row, as the
+// user would, so that the combo reports the row as activated.
+void ClickComboRow(QComboBox* combo, int row);
+
+// Replaces the edit's text by typing, as the user would: select all, then the characters
+// one by one (Backspace for empty text).
+void TypeInto(QLineEdit* edit, const QString& text);
+
+// The texts of a combo's or a list box's rows, in order.
+QStringList RowTexts(const QComboBox* combo);
+QStringList RowTexts(const QListWidget* list);
 
 // The widget as painted, one image pixel per client pixel.
 QImage Grab(QWidget* widget);

@@ -23,6 +23,7 @@ TEST(CityNamesTest, KolkataIsTheOneNameWithAParenthesis) {
 }
 
 struct SplitCase {
+  const char* what;
   const char16_t* shown;
   const char16_t* city;
   const char16_t* country;
@@ -41,17 +42,22 @@ TEST_P(SplitCityDisplayNameTest, GivesKeyNameAndCountry) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shown, SplitCityDisplayNameTest,
-    testing::Values(SplitCase{u"Paris (France)", u"Paris", u"France"},
-                    SplitCase{u"Seattle, WA (USA)", u"Seattle, WA", u"USA"},
-                    SplitCase{u"Kolkata [Calcutta] (India)", u"Kolkata (Calcutta)", u"India"},
-                    SplitCase{u" ()", u"", u""},
+    testing::Values(SplitCase{"city and country", u"Paris (France)", u"Paris", u"France"},
+                    SplitCase{"comma in the city", u"Seattle, WA (USA)", u"Seattle, WA", u"USA"},
+                    SplitCase{"brackets become the key's parenthesis",
+                              u"Kolkata [Calcutta] (India)", u"Kolkata (Calcutta)", u"India"},
+                    SplitCase{"both empty", u" ()", u"", u""},
                     // Not produced by the lists: nothing is read past the text.
-                    SplitCase{u"Paris", u"Paris", u""},
-                    SplitCase{u"Kolkata [Calcutta]", u"Kolkata (Calcutta)", u""},
-                    SplitCase{u"(France)", u"", u"France"},
-                    SplitCase{u"Paris (France", u"Paris", u"France"}, SplitCase{u"", u"", u""}));
+                    SplitCase{"no country", u"Paris", u"Paris", u""},
+                    SplitCase{"brackets without a country", u"Kolkata [Calcutta]",
+                              u"Kolkata (Calcutta)", u""},
+                    SplitCase{"country alone", u"(France)", u"", u"France"},
+                    SplitCase{"unclosed parenthesis", u"Paris (France", u"Paris", u"France"},
+                    SplitCase{"empty text", u"", u"", u""}),
+    test::NameFromWhat());
 
 struct ZoneTextCase {
+  const char* what;
   double offset;
   const char16_t* text;
 };
@@ -64,12 +70,16 @@ TEST_P(FormatZoneTextTest, SignsAndOneDecimal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Offsets, FormatZoneTextTest,
-    testing::Values(ZoneTextCase{5.5, u"+5.5 Zone"}, ZoneTextCase{-8.0, u"-8.0 Zone"},
-                    ZoneTextCase{-0.0, u"0.0 Zone"}, ZoneTextCase{0.0, u"0.0 Zone"},
-                    ZoneTextCase{12.75, u"+12.8 Zone"},
+    testing::Values(ZoneTextCase{"east", 5.5, u"+5.5 Zone"},
+                    ZoneTextCase{"west", -8.0, u"-8.0 Zone"},
+                    ZoneTextCase{"negative zero unsigned", -0.0, u"0.0 Zone"},
+                    ZoneTextCase{"zero unsigned", 0.0, u"0.0 Zone"},
+                    ZoneTextCase{"quarter rounds up", 12.75, u"+12.8 Zone"},
                     // printf rounds an exact half to even.
-                    ZoneTextCase{9.25, u"+9.2 Zone"}, ZoneTextCase{-0.04, u"-0.0 Zone"},
-                    ZoneTextCase{14.799999999999999, u"+14.8 Zone"}));
+                    ZoneTextCase{"exact half to even", 9.25, u"+9.2 Zone"},
+                    ZoneTextCase{"small negative keeps its sign", -0.04, u"-0.0 Zone"},
+                    ZoneTextCase{"just below a tenth", 14.799999999999999, u"+14.8 Zone"}),
+    test::NameFromWhat());
 
 // Cities and zones as the seed import and Add New Location leave them.
 class CityQueriesTest : public test::StoreTest {
@@ -218,7 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DetailsCase{"standard", u"Seattle, WA", 12, u"-8.0 Pacific Standard Time"},
                     DetailsCase{"east", u"Kolkata (Calcutta)", 7, u"+5.5 India Standard Time"},
                     DetailsCase{"bias 0", u"Paris", 7, u"0.0 GMT Standard Time"},
-                    DetailsCase{"missing city, no zone 0", u"Atlantis", 7, u"0.0 "}));
+                    DetailsCase{"missing city, no zone 0", u"Atlantis", 7, u"0.0 "}),
+    test::NameFromWhat());
 
 TEST_F(CityQueriesTest, DetailsReadTheCityRecord) {
   int longitude = 1;
@@ -272,9 +283,10 @@ TEST_F(CityQueriesTest, AddCityOfAnExistingNameWritesNothing) {
 }
 
 TEST_F(CityQueriesTest, AddCityWithoutAStoreWritesNoCount) {
-  SetActiveRegistry(nullptr);
-  EXPECT_EQ(AddCity(u"Oslo", u"Norway", u"OSL", u"47", u"22", u"1075", u"5991", 110, nullptr), 2);
-  SetActiveRegistry(registry_.get());
+  {
+    const ScopedRegistry none(nullptr);
+    EXPECT_EQ(AddCity(u"Oslo", u"Norway", u"OSL", u"47", u"22", u"1075", u"5991", 110, nullptr), 2);
+  }
   EXPECT_EQ(CityCount(), 3u);
   EXPECT_TRUE(messages_.messages.empty());
 }

@@ -13,9 +13,6 @@ namespace {
 
 class ClockTimerTest : public testing::Test {
  protected:
-  void SetUp() override { SetTimerClock(&clock_); }
-  void TearDown() override { SetTimerClock(nullptr); }
-
   // Records, for every timeout, which timer fired and the local time it read.
   void Watch(ClockTimer& timer, int tag) {
     QObject::connect(&timer, &ClockTimer::timeout, [this, tag] {
@@ -31,6 +28,7 @@ class ClockTimerTest : public testing::Test {
   };
 
   FixedClock clock_{test::Moment(2026, 7, 15, 5), test::Moment(2026, 7, 15, 12)};
+  const ScopedTimerClock timerClock_{&clock_};
   std::vector<Firing> fired_;
 };
 

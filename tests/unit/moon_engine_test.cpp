@@ -3,14 +3,15 @@
 #include <QString>
 #include <cmath>
 
-#include "astro/angles.h"
 #include "astro/moon_engine.h"
 #include "astro/moon_format.h"
+#include "unit/test_support.h"
 
 namespace quorlith {
 namespace {
 
 struct JulianDayCase {
+  const char* what;
   int year, month, day, hour, minute, second;
   double jd;
 };
@@ -24,18 +25,20 @@ TEST_P(JulianDayTest, SwitchesToGregorianOnTheFifthOfOctober1582) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, JulianDayTest,
-    testing::Values(JulianDayCase{2000, 1, 1, 0, 0, 0, 2451544.5},
+    testing::Values(JulianDayCase{"2000-01-01", 2000, 1, 1, 0, 0, 0, 2451544.5},
                     // The last Julian date, then the ten days the reform skipped.
-                    JulianDayCase{1582, 10, 4, 0, 0, 0, 2299159.5},
-                    JulianDayCase{1582, 10, 5, 0, 0, 0, 2299150.5},
-                    JulianDayCase{1582, 10, 15, 0, 0, 0, 2299160.5},
+                    JulianDayCase{"1582-10-04 last Julian date", 1582, 10, 4, 0, 0, 0, 2299159.5},
+                    JulianDayCase{"1582-10-05 skipped", 1582, 10, 5, 0, 0, 0, 2299150.5},
+                    JulianDayCase{"1582-10-15 first Gregorian date", 1582, 10, 15, 0, 0, 0,
+                                  2299160.5},
                     // January and February count as months 13 and 14 of the year before.
-                    JulianDayCase{2000, 2, 29, 0, 0, 0, 2451603.5},
-                    JulianDayCase{2000, 3, 1, 0, 0, 0, 2451604.5},
-                    JulianDayCase{1900, 3, 1, 0, 0, 0, 2415079.5},
+                    JulianDayCase{"2000-02-29", 2000, 2, 29, 0, 0, 0, 2451603.5},
+                    JulianDayCase{"2000-03-01", 2000, 3, 1, 0, 0, 0, 2451604.5},
+                    JulianDayCase{"1900-03-01", 1900, 3, 1, 0, 0, 0, 2415079.5},
                     // Noon and the time factor 1/86400.
-                    JulianDayCase{2000, 1, 1, 12, 0, 0, 2451545.0},
-                    JulianDayCase{2000, 1, 1, 18, 0, 0, 2451545.25}));
+                    JulianDayCase{"2000-01-01 noon", 2000, 1, 1, 12, 0, 0, 2451545.0},
+                    JulianDayCase{"2000-01-01 18h", 2000, 1, 1, 18, 0, 0, 2451545.25}),
+    test::NameFromWhat());
 
 TEST(CalendarFromJulianDayTest, InvertsAcrossTheReform) {
   struct Case {
@@ -68,13 +71,6 @@ TEST(MoonStateTest, MatchesAnIndependentTranscription) {
   EXPECT_DOUBLE_EQ(s.distanceKm, 397160.1400621338);
 }
 
-TEST(NormalizeDegreesTest, ReducesToZeroUpToThreeSixty) {
-  EXPECT_EQ(NormalizeDegrees(0.0), 0.0);
-  EXPECT_EQ(NormalizeDegrees(360.0), 0.0);
-  EXPECT_EQ(NormalizeDegrees(-90.0), 270.0);
-  EXPECT_EQ(NormalizeDegrees(725.0), 5.0);
-}
-
 TEST(SolveKeplerTest, SatisfiesKeplersEquation) {
   for (double m : {0.0, 1.0, 90.0, 179.0, 250.0, 359.5}) {
     for (double e : {0.016718, 0.0549, 0.5}) {
@@ -90,6 +86,7 @@ TEST(SolveKeplerTest, ReturnsOnInputThatNeverConverges) {
 }
 
 struct PhaseCase {
+  const char* what;
   double age;
   int index;
   const char* name;
@@ -105,14 +102,17 @@ TEST_P(MoonPhaseIndexTest, BucketsStartAtTheirLowerEdge) {
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, MoonPhaseIndexTest,
-    testing::Values(PhaseCase{0.0, 0, "New Moon"}, PhaseCase{1.6874, 0, "New Moon"},
-                    PhaseCase{1.6875, 1, "Waxing Crescent Moon"},
-                    PhaseCase{5.375, 2, "Moon in its first quarter"},
-                    PhaseCase{12.75, 4, "Full Moon"}, PhaseCase{23.8125, 7, "Waning Crescent Moon"},
-                    PhaseCase{27.4999, 7, "Waning Crescent Moon"},
+    testing::Values(PhaseCase{"age 0", 0.0, 0, "New Moon"},
+                    PhaseCase{"age 1.6874", 1.6874, 0, "New Moon"},
+                    PhaseCase{"age 1.6875", 1.6875, 1, "Waxing Crescent Moon"},
+                    PhaseCase{"age 5.375", 5.375, 2, "Moon in its first quarter"},
+                    PhaseCase{"age 12.75", 12.75, 4, "Full Moon"},
+                    PhaseCase{"age 23.8125", 23.8125, 7, "Waning Crescent Moon"},
+                    PhaseCase{"age 27.4999", 27.4999, 7, "Waning Crescent Moon"},
                     // The ninth bucket repeats the name instead of wrapping to new.
-                    PhaseCase{27.5, 8, "Waning Crescent Moon"},
-                    PhaseCase{29.53, 8, "Waning Crescent Moon"}));
+                    PhaseCase{"age 27.5", 27.5, 8, "Waning Crescent Moon"},
+                    PhaseCase{"age 29.53", 29.53, 8, "Waning Crescent Moon"}),
+    test::NameFromWhat());
 
 TEST(SplitMoonAgeTest, MinutesComeFromTheWholeFraction) {
   const MoonAge age = SplitMoonAge(3.999);
@@ -122,6 +122,7 @@ TEST(SplitMoonAgeTest, MinutesComeFromTheWholeFraction) {
 }
 
 struct ReportCase {
+  const char* what;
   int year, month, day, hour, minute, second;
   const char* age;
   const char* phase;
@@ -146,15 +147,16 @@ TEST_P(MoonReportTest, MatchesTheFiguresShown) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, MoonReportTest,
-                         testing::Values(
-                             // The lunation search looks half a day ahead, so the count has already
-                             // moved on while the age still reads nearly a full month.
-                             ReportCase{2000, 1, 6, 18, 14, 0, "29 Days 12 Hr 30 Mn",
-                                        "Waning Crescent Moon", "0.00 %", 953, nullptr},
-                             ReportCase{2001, 1, 1, 12, 0, 0, "6 Days 1 Hr 23 Mn",
-                                        "Moon in its first quarter", "36.09 %", 965,
-                                        "397160.14 Km"}));
+INSTANTIATE_TEST_SUITE_P(
+    Dates, MoonReportTest,
+    testing::Values(
+        // The lunation search looks half a day ahead, so the count has already
+        // moved on while the age still reads nearly a full month.
+        ReportCase{"2000-01-06 lunation already counted", 2000, 1, 6, 18, 14, 0,
+                   "29 Days 12 Hr 30 Mn", "Waning Crescent Moon", "0.00 %", 953, nullptr},
+        ReportCase{"2001-01-01 noon", 2001, 1, 1, 12, 0, 0, "6 Days 1 Hr 23 Mn",
+                   "Moon in its first quarter", "36.09 %", 965, "397160.14 Km"}),
+    test::NameFromWhat());
 
 TEST(BuildMoonReportTest, LateAgeUsesTheNinthBucket) {
   const MoonReport r = BuildMoonReport(2000, 1, 6, 18, 14, 0);

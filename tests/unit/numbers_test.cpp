@@ -5,11 +5,13 @@
 #include <string>
 
 #include "platform/numbers.h"
+#include "unit/test_support.h"
 
 namespace quorlith {
 namespace {
 
 struct DoubleCase {
+  const char* what;
   const char* text;
   bool found;
   double value;
@@ -26,18 +28,25 @@ TEST_P(LeadingDoubleTest, ReadsThePrefixAsStrtodWould) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LeadingDoubleTest,
-                         testing::Values(DoubleCase{"47.61", true, 47.61},
-                                         DoubleCase{"  -330", true, -330.0},
-                                         DoubleCase{"+5.5abc", true, 5.5},
-                                         DoubleCase{".5", true, 0.5}, DoubleCase{"5.", true, 5.0},
-                                         DoubleCase{"1e3", true, 1000.0},
-                                         DoubleCase{"1e", true, 1.0}, DoubleCase{"1e+", true, 1.0},
-                                         DoubleCase{"2,5", true, 2.0}, DoubleCase{"", false, 0},
-                                         DoubleCase{"-", false, 0}, DoubleCase{".", false, 0},
-                                         DoubleCase{"abc", false, 0}, DoubleCase{"inf", false, 0},
-                                         DoubleCase{"nan", false, 0}, DoubleCase{"0x1A", true, 0.0},
-                                         DoubleCase{"\t\n 12", true, 12.0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LeadingDoubleTest,
+    testing::Values(DoubleCase{"decimal", "47.61", true, 47.61},
+                    DoubleCase{"blanks and minus", "  -330", true, -330.0},
+                    DoubleCase{"plus and a tail", "+5.5abc", true, 5.5},
+                    DoubleCase{"no integer part", ".5", true, 0.5},
+                    DoubleCase{"no fraction digits", "5.", true, 5.0},
+                    DoubleCase{"exponent", "1e3", true, 1000.0},
+                    DoubleCase{"exponent without digits", "1e", true, 1.0},
+                    DoubleCase{"signed exponent without digits", "1e+", true, 1.0},
+                    DoubleCase{"comma ends the number", "2,5", true, 2.0},
+                    DoubleCase{"empty", "", false, 0}, DoubleCase{"sign alone", "-", false, 0},
+                    DoubleCase{"point alone", ".", false, 0},
+                    DoubleCase{"letters", "abc", false, 0},
+                    DoubleCase{"inf is no number", "inf", false, 0},
+                    DoubleCase{"nan is no number", "nan", false, 0},
+                    DoubleCase{"hex reads its 0", "0x1A", true, 0.0},
+                    DoubleCase{"tab and newline skipped", "\t\n 12", true, 12.0}),
+    test::NameFromWhat());
 
 TEST(LeadingLongTest, StopsAtTheFractionAndSkipsBlanks) {
   EXPECT_EQ(LeadingLong(u" -12233,4761"), -12233);

@@ -50,7 +50,8 @@ TEST_P(LoadPhoneInfoTest, ShowsTheCurrentCitysRows) {
   if (row.cityName) WriteString(u"CityName", u"CityName", QStringView(row.cityName));
   const PhoneInfoValues values = LoadPhoneInfo();
   for (int i = 0; i < kPhoneInfoRows; ++i)
-    EXPECT_EQ(values[i], QStringView(row.shown[i])) << QStringView(PhoneInfoLabels[i]).toString().toStdString();
+    EXPECT_EQ(values[i], QStringView(row.shown[i]))
+        << QStringView(PhoneInfoLabels[i]).toString().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,8 @@
 
 #include "platform/clock.h"
 #include "platform/home.h"
+#include "platform/message.h"
+#include "platform/scoped_install.h"
 #include "platform/variant_time.h"
 #include "unit/test_support.h"
 
@@ -13,6 +15,7 @@ namespace quorlith {
 namespace {
 
 struct VariantCase {
+  const char* what;
   int year, month, day, hour, minute, second;
   double variant;
 };
@@ -30,13 +33,15 @@ TEST_P(VariantTimeTest, ConvertsBothWays) {
   EXPECT_EQ(back, t);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, VariantTimeTest,
-                         testing::Values(VariantCase{1899, 12, 30, 0, 0, 0, 0.0},
-                                         VariantCase{1900, 1, 1, 0, 0, 0, 2.0},
-                                         VariantCase{1899, 12, 31, 6, 0, 0, 1.25},
-                                         VariantCase{1899, 12, 29, 6, 0, 0, -1.25},
-                                         VariantCase{2004, 2, 29, 12, 0, 0, 38046.5},
-                                         VariantCase{2026, 12, 31, 18, 0, 0, 46387.75}));
+INSTANTIATE_TEST_SUITE_P(
+    Dates, VariantTimeTest,
+    testing::Values(VariantCase{"epoch", 1899, 12, 30, 0, 0, 0, 0.0},
+                    VariantCase{"1900-01-01", 1900, 1, 1, 0, 0, 0, 2.0},
+                    VariantCase{"day after the epoch at 6h", 1899, 12, 31, 6, 0, 0, 1.25},
+                    VariantCase{"day before the epoch at 6h", 1899, 12, 29, 6, 0, 0, -1.25},
+                    VariantCase{"leap day noon", 2004, 2, 29, 12, 0, 0, 38046.5},
+                    VariantCase{"2026-12-31 18h", 2026, 12, 31, 18, 0, 0, 46387.75}),
+    test::NameFromWhat());
 
 TEST(VariantTimeTest, OneDayStepsCrossMonthsAndLeapDays) {
   double v = 0;
@@ -65,9 +70,32 @@ TEST(FixedClockTest, AdvancesBothReadingsAcrossMidnight) {
   EXPECT_EQ(clock.LocalTime(), test::Moment(2027, 1, 1, 0, 0, 15));
   EXPECT_EQ(clock.UtcTime(), test::Moment(2027, 1, 1, 8, 0, 15));
   EXPECT_EQ(clock.LocalTime().wDayOfWeek, 5) << "1 January 2027 is a Friday";
-  SetActiveClock(&clock);
-  EXPECT_EQ(ActiveClock().LocalTime().wYear, 2027);
-  SetActiveClock(nullptr);
+  {
+    const ScopedClock installed(&clock);
+    EXPECT_EQ(ActiveClock().LocalTime().wYear, 2027);
+  }
+  EXPECT_EQ(InstalledClock(), nullptr) << "the real clock is back";
+}
+
+TEST(ScopedInstallTest, PutsBackWhatWasInstalledBefore) {
+  MessagePresenter* const before = CurrentMessagePresenter();
+  test::MessageRecorder outer, inner;
+  {
+    const ScopedMessagePresenter first(&outer);
+    {
+      const ScopedMessagePresenter second(&inner);
+      ShowMessage(nullptr, u"inner"_s);
+      const ScopedMessagePresenter none(nullptr);
+      ShowMessage(nullptr, u"dropped"_s);
+    }
+    EXPECT_EQ(CurrentMessagePresenter(), &outer);
+    ShowMessage(nullptr, u"outer"_s);
+  }
+  EXPECT_EQ(CurrentMessagePresenter(), before);
+  ASSERT_EQ(inner.messages.size(), 1u);
+  EXPECT_EQ(inner.messages[0].text, u"inner");
+  ASSERT_EQ(outer.messages.size(), 1u);
+  EXPECT_EQ(outer.messages[0].text, u"outer");
 }
 
 TEST(HomeFolderTest, MapsHandheldPathsBelowHomeOnly) {

@@ -36,14 +36,13 @@ class SeedCrashTest : public test::StoreTest {
   }
   // Runs the start-up's cities step in a child process, killed after delay (or never).
   void RunChild(std::chrono::microseconds delay, bool kill) {
-    SetActiveRegistry(nullptr);
-    registry_.reset();
+    CloseStore();
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       QString error;
       auto registry = Registry::Open(StoreFilePath(), &error);
-      SetActiveRegistry(registry.get());
+      const ScopedRegistry installed(registry.get());
       _exit(registry && ReplaceFamilyFromSeed(SeedFamily::Cities) ? 0 : 1);
     }
     if (kill) {

@@ -30,47 +30,96 @@ class SeedImportTest : public test::StoreTest {
   }
 };
 
-TEST_F(SeedImportTest, ZonesLineBecomesStringsAndNumbers) {
-  Put(SeedFamily::Zones, "5,Eastern Standard Time,Eastern Daylight Time,300,1,0,4,5,0,10\n");
-  ASSERT_TRUE(ImportZonesFile());
-  EXPECT_EQ(Str(u"TimeZones\\5"_s, u"StdName"_s), u"Eastern Standard Time");
-  EXPECT_EQ(Str(u"TimeZones\\5"_s, u"DayName"_s), u"Eastern Daylight Time");
-  EXPECT_EQ(Str(u"TimeZones\\5"_s, u"Bias"_s), u"300");
-  const std::pair<const char16_t*, uint32_t> numbers[] = {
-      {u"dayDay", 1}, {u"dayDayofweek", 0}, {u"dayMonth", 4},
-      {u"stdDay", 5}, {u"stdDayofweek", 0}, {u"stdMonth", 10}};
-  for (auto [name, value] : numbers)
-    EXPECT_EQ(Num(u"TimeZones\\5"_s, QString::fromUtf16(name), 99), value);
-  EXPECT_EQ(Num(u"TimeZones"_s, u"Count"_s), 1u);
-  EXPECT_FALSE(Present(SeedFamily::Zones));
+bool ImportFile(SeedFamily family) {
+  switch (family) {
+    case SeedFamily::Phone:
+      return ImportPhoneFile();
+    case SeedFamily::Cities:
+      return ImportCitiesFile();
+    case SeedFamily::Zones:
+      return ImportZonesFile();
+  }
+  return false;
 }
 
-TEST_F(SeedImportTest, CitiesLineKeepsTheCommaInTheName) {
-  Put(SeedFamily::Cities, "Seattle, WA[USA]-12233,4761,4,1,206,SEA\n");
-  ASSERT_TRUE(ImportCitiesFile());
-  const QString key = u"Cities\\Seattle, WA"_s;
-  EXPECT_EQ(Str(key, u"Country"_s), u"USA");
-  EXPECT_EQ(Str(key, u"Longitude"_s), u"-12233");
-  EXPECT_EQ(Str(key, u"Latitude"_s), u"4761");
-  EXPECT_EQ(Num(key, u"Timezone"_s), 4u);
-  EXPECT_EQ(Str(key, u"Code"_s), u"1");
-  EXPECT_EQ(Str(key, u"AreaCode"_s), u"206");
-  EXPECT_EQ(Str(key, u"Airportcode"_s), u"SEA");
+struct SeedLineCase {
+  const char* what;
+  SeedFamily family;
+  QByteArray line;
+  const char16_t* familyKey;
+  QStringList records;  // the family's keys afterwards, in order
+  uint32_t count;
+  const char16_t* record;  // below familyKey
+  std::vector<std::pair<const char16_t*, const char16_t*>> strings;
+  std::vector<std::pair<const char16_t*, uint32_t>> numbers;
+};
+
+class SeedLineTest : public SeedImportTest, public testing::WithParamInterface<SeedLineCase> {};
+
+TEST_P(SeedLineTest, BecomesOneRecordOfStringsAndNumbers) {
+  const SeedLineCase& c = GetParam();
+  Put(c.family, c.line);
+  ASSERT_TRUE(ImportFile(c.family));
+  const QString familyKey = QString::fromUtf16(c.familyKey);
+  const QString key = familyKey + u"\\"_s + QString::fromUtf16(c.record);
+  for (auto [name, value] : c.strings)
+    EXPECT_EQ(Str(key, QString::fromUtf16(name)), QStringView(value))
+        << QStringView(name).toString().toStdString();
+  for (auto [name, value] : c.numbers)
+    EXPECT_EQ(Num(key, QString::fromUtf16(name), 99), value)
+        << QStringView(name).toString().toStdString();
+  EXPECT_EQ(Num(familyKey, u"Count"_s), c.count);
+  EXPECT_EQ(SubKeys(familyKey), c.records);
+  EXPECT_FALSE(Present(c.family)) << "the file is deleted after the import";
 }
 
-TEST_F(SeedImportTest, PhoneLineAndTheEuropeTotals) {
-  Put(SeedFamily::Phone, "Japan,00531-11-4022,00531-11-3886,010,0,Yen,0.0067\n");
-  ASSERT_TRUE(ImportPhoneFile());
-  const QString key = u"Countries\\Japan"_s;
-  EXPECT_EQ(Str(key, u"Visa"_s), u"00531-11-4022");
-  EXPECT_EQ(Str(key, u"Master"_s), u"00531-11-3886");
-  EXPECT_EQ(Str(key, u"IDD"_s), u"010");
-  EXPECT_EQ(Str(key, u"NDD"_s), u"0");
-  EXPECT_EQ(Str(key, u"Currency"_s), u"Yen");
-  EXPECT_EQ(Str(key, u"Rate"_s), u"0.0067");
-  EXPECT_EQ(Num(u"Countries"_s, u"Count"_s), 2u);
-  EXPECT_EQ(SubKeys(u"Countries"_s), (QStringList{u"Japan"_s, u"Europe"_s}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Families, SeedLineTest,
+    testing::Values(SeedLineCase{"zones line becomes strings and numbers",
+                                 SeedFamily::Zones,
+                                 "5,Eastern Standard Time,Eastern Daylight Time,300,1,0,4,5,0,10\n",
+                                 u"TimeZones",
+                                 {u"5"_s},
+                                 1,
+                                 u"5",
+                                 {{u"StdName", u"Eastern Standard Time"},
+                                  {u"DayName", u"Eastern Daylight Time"},
+                                  {u"Bias", u"300"}},
+                                 {{u"dayDay", 1},
+                                  {u"dayDayofweek", 0},
+                                  {u"dayMonth", 4},
+                                  {u"stdDay", 5},
+                                  {u"stdDayofweek", 0},
+                                  {u"stdMonth", 10}}},
+                    SeedLineCase{"cities line keeps the comma in the name",
+                                 SeedFamily::Cities,
+                                 "Seattle, WA[USA]-12233,4761,4,1,206,SEA\n",
+                                 u"Cities",
+                                 {u"Seattle, WA"_s},
+                                 1,
+                                 u"Seattle, WA",
+                                 {{u"Country", u"USA"},
+                                  {u"Longitude", u"-12233"},
+                                  {u"Latitude", u"4761"},
+                                  {u"Code", u"1"},
+                                  {u"AreaCode", u"206"},
+                                  {u"Airportcode", u"SEA"}},
+                                 {{u"Timezone", 4}}},
+                    SeedLineCase{"phone line and the Europe totals",
+                                 SeedFamily::Phone,
+                                 "Japan,00531-11-4022,00531-11-3886,010,0,Yen,0.0067\n",
+                                 u"Countries",
+                                 {u"Japan"_s, u"Europe"_s},
+                                 2,
+                                 u"Japan",
+                                 {{u"Visa", u"00531-11-4022"},
+                                  {u"Master", u"00531-11-3886"},
+                                  {u"IDD", u"010"},
+                                  {u"NDD", u"0"},
+                                  {u"Currency", u"Yen"},
+                                  {u"Rate", u"0.0067"}},
+                                 {}}),
+    test::NameFromWhat());
 
 TEST_F(SeedImportTest, EmptyPhoneFileGivesOnlyEurope) {
   WriteNumber(u"Currencies", u"Cur3", 7);
@@ -84,8 +133,23 @@ TEST_F(SeedImportTest, EmptyPhoneFileGivesOnlyEurope) {
   EXPECT_FALSE(Present(SeedFamily::Phone));
 }
 
+TEST_F(SeedImportTest, FileWithItsOwnEuropeRecordKeepsItsEuro) {
+  Put(SeedFamily::Phone,
+      "Japan,v,m,010,0,Yen,0.0067\n"
+      "Europe,v,m,00,None,EURO,1.13607\n"
+      "Denmark,v,m,00,None,N/A,\n");
+  ASSERT_TRUE(ImportPhoneFile());
+  EXPECT_EQ(Str(u"Countries\\Europe"_s, u"Currency"_s), u"EURO");
+  EXPECT_EQ(Str(u"Countries\\Europe"_s, u"Rate"_s), u"1.13607") << "not the built-in 0.916257";
+  EXPECT_EQ(Str(u"Countries\\Europe"_s, u"IDD"_s), u"00");
+  const QStringList keys = SubKeys(u"Countries"_s);
+  EXPECT_EQ(keys, (QStringList{u"Japan"_s, u"Europe"_s, u"Denmark"_s}));
+  EXPECT_EQ(Num(u"Countries"_s, u"Count"_s), uint32_t(keys.size()))
+      << "every country key listed, none past the last";
+}
+
 struct LinesCase {
-  const char* name;
+  const char* what;
   QByteArray bytes;
   QStringList keys;  // city keys expected, in order
   uint32_t count;
@@ -136,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                   2},
         LinesCase{"duplicates_count_twice", kA + "\n" + kA + "\n", {u"Alpha"_s}, 2},
         LinesCase{"utf8_bom", "\xEF\xBB\xBF" + kA + "\n", {u"Alpha"_s}, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::NameFromWhat());
 
 TEST(SeedTextTest, DecodesTheEncodingsAHandheldFileMayHave) {
   const QString zurich = u"Zürich[Switzerland]855,4737,1,41,44,ZRH"_s;

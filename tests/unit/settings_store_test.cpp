@@ -106,6 +106,63 @@ TEST_F(SettingsStoreTest, StringsUpTo1023UnitsRoundTrip) {
   EXPECT_EQ(back.size(), 1023);
 }
 
+// Stored strings and control texts alike: a buffer holds 1023 units, and a NUL ends it.
+TEST(AsBufferTest, KeepsUpToTheFirstNulAndAtMost1023Units) {
+  const QString nulAt1023 = QString(1023, u'a') + QChar(0) + u"b"_s;
+  const struct {
+    const char* what;
+    QString text;
+    QString held;
+  } rows[] = {
+      {"short text whole", u"Paris"_s, u"Paris"_s},
+      {"empty", QString(), QString()},
+      {"NUL ends it", u"Te"_s + QChar(0) + u"st"_s, u"Te"_s},
+      {"NUL first", QString(QChar(0)) + u"x"_s, QString()},
+      {"1023 units whole", QString(1023, u'k'), QString(1023, u'k')},
+      {"1024 units cut", QString(1024, u'k'), QString(1023, u'k')},
+      {"NUL past the buffer", nulAt1023, QString(1023, u'a')},
+  };
+  for (const auto& r : rows) EXPECT_EQ(AsBuffer(r.text), r.held) << r.what;
+}
+
+// The one-pass read gives what EnumKey and ReadString give index by index, whatever the
+// subkeys hold, names their buffers cut short included.
+TEST_F(SettingsStoreTest, SubKeyStringsAreWhatEnumerationAndReadsGive) {
+  WriteString(u"Cities\\Paris", u"Country", u"France");
+  WriteString(u"Cities\\Oslo", u"COUNTRY", u"Norway");
+  WriteNumber(u"Cities\\Lima", u"Country", 51);
+  CreateKey(u"Cities\\Nowhere");
+  WriteString(u"Cities\\Kolkata (Calcutta)", u"Country", QString(1023, u'i'));
+  // Names no store operation would write, made below the store's own checks.
+  const QString root = StoreRoot() + u"Cities\\"_s;
+  const QString longName(1023 - root.size() + 5, u'L');
+  const QString withNul = u"Nul"_s + QChar(0) + u"Name"_s;
+  for (const QString& name : {longName, withNul}) {
+    const std::optional<Registry::KeyId> key = registry_->CreateKey(root + name);
+    ASSERT_TRUE(key);
+    registry_->SetString(*key, u"Country", u"Far away");
+  }
+  WriteString(u"Cities\\Nul", u"Country", u"Short");
+
+  std::vector<std::pair<QString, QString>> expected;
+  for (int i = 0;; ++i) {
+    QString name;
+    EnumKey(u"Cities", i, name);
+    if (name.isEmpty()) break;
+    QString text;
+    ReadString(u"Cities\\"_s + name, u"Country", text);
+    expected.push_back({name, text});
+  }
+  ASSERT_EQ(expected.size(), 8u);
+  EXPECT_EQ(expected[2].second, u"");       // a number is no string
+  EXPECT_EQ(expected[6].second, u"Short");  // the name cut at its NUL reads "Nul"
+  std::vector<std::pair<QString, QString>> read;
+  for (const SubKeyString& row : ReadSubKeyStrings(u"Cities", u"Country"))
+    read.push_back({row.name, row.text});
+  EXPECT_EQ(read, expected);
+  EXPECT_TRUE(ReadSubKeyStrings(u"Nowhere", u"Country").isEmpty());
+}
+
 TEST_F(SettingsStoreTest, NumbersAreUnsignedWordsThatSignedCallersConvert) {
   WriteNumber(u"CurrentDate", u"Year", 2026);
   WriteNumber(u"Cities\\X", u"Timezone", uint32_t(-5));
@@ -140,13 +197,12 @@ TEST_F(SettingsStoreTest, WritesAreThereAfterReopening) {
 }
 
 TEST_F(SettingsStoreTest, WithoutAStoreEveryOperationFailsQuietly) {
-  SetActiveRegistry(nullptr);
+  const ScopedRegistry none(nullptr);
   EXPECT_EQ(WriteString(u"A", u"B", u"C"), 0);
   EXPECT_EQ(CreateKey(u"A"), 2);
   QString text = u"preset"_s;
   ReadString(u"A", u"B", text);
   EXPECT_EQ(text, u"preset");
-  SetActiveRegistry(registry_.get());
 }
 
 TEST_F(SettingsStoreTest, ASecondInstanceWaitsForTheFirstInsteadOfFailing) {

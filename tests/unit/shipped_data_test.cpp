@@ -1,15 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QHash>
+#include <QMultiHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextStream>
 #include <cmath>
+#include <cstdio>
+#include <numbers>
 
+#include "app/bootstrap.h"
+#include "app/update_zones.h"
 #include "platform/numbers.h"
 #include "store/city_queries.h"
 #include "store/seed_import.h"
 #include "store/seed_text.h"
 #include "store/settings_store.h"
+#include "store/zone_rules_update.h"
 #include "unit/test_support.h"
 
 using namespace Qt::StringLiterals;
@@ -68,10 +76,10 @@ TEST_F(ShippedDataTest, EveryLineBecomesARecord) {
   ReadNumber(u"Countries", u"Count", countries);
   EXPECT_EQ(int(cities), LineCount(u"OrvaneCities.txt"_s));
   EXPECT_EQ(int(zones), LineCount(u"OrvaneZones.txt"_s));
-  EXPECT_EQ(int(countries), LineCount(u"OrvanePhone.txt"_s) + 1) << "with the Europe key";
+  EXPECT_EQ(int(countries), LineCount(u"OrvanePhone.txt"_s)) << "the file's Europe line included";
   EXPECT_EQ(SubKeys(u"Cities"_s).size(), qsizetype(cities)) << "no two cities share a name";
   EXPECT_EQ(SubKeys(u"TimeZones"_s).size(), qsizetype(zones));
-  EXPECT_EQ(SubKeys(u"Countries"_s).size(), qsizetype(countries)) << "no record is named Europe";
+  EXPECT_EQ(SubKeys(u"Countries"_s).size(), qsizetype(countries)) << "no country twice";
   EXPECT_GE(cities, 500u);
   EXPECT_LE(zones, 100u);
 }
@@ -183,6 +191,20 @@ const ClockCase kClockCases[] = {
     {"Sochi", "Europe/Moscow", 3, 3},
     {"Krasnoyarsk", "Asia/Krasnoyarsk", 7, 7},
     {"Ponta Delgada", "Atlantic/Azores", -1, 0},
+    // Places whose nearest tz reference point keeps another clock.
+    {"Kazan", "Europe/Moscow", 3, 3},
+    {"Nizhny Novgorod", "Europe/Moscow", 3, 3},
+    {"Izhevsk", "Europe/Samara", 4, 4},
+    {"Orenburg", "Asia/Yekaterinburg", 5, 5},
+    {"Goiânia", "America/Sao_Paulo", -3, -3},
+    {"Maringá", "America/Sao_Paulo", -3, -3},
+    {"Durango", "America/Monterrey", -6, -6},
+    {"Nuevo Laredo", "America/Matamoros", -6, -5},
+    // Places on a record of another name that keeps their clock.
+    {"Juba", "Africa/Juba", 2, 2},
+    {"Atafu", "Pacific/Fakaofo", 13, 13},
+    {"Punta Arenas", "America/Punta_Arenas", -3, -3},
+    {"Vladivostok", "Asia/Vladivostok", 10, 10},
     // Places filed under the zone whose time they keep by law.
     {"Volgograd", "Europe/Volgograd", 3, 3},
     {"Salvador", "America/Bahia", -3, -3},
@@ -203,6 +225,105 @@ TEST_F(ShippedDataTest, ZoneClockGivesTheRealOffsetsOfWellKnownCities) {
       double offset = 0;
       GetCityLocation(city, longitude, latitude, offset);
       EXPECT_NEAR(offset, expected, 1e-9) << c.city << " (" << c.ianaZone << ") month " << month;
+    }
+  }
+}
+
+// `quorlith --update-zones` on this machine's tz database for the twelve months from
+// each of these days, then the next start's import of the file it wrote.
+class ShippedDataUpdateTest : public ShippedDataTest {
+ protected:
+  void UpdateAndRestart(QDate start) {
+    test::WriteFileBytes(SeedFilePath(SeedFamily::Zones), ShippedZones());
+    ASSERT_TRUE(ReplaceFamilyFromSeed(SeedFamily::Zones));
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    ASSERT_EQ(UpdateZones(system_, start, kDataDir + u"zone_ids.tsv"_s, outStream, errStream), 0)
+        << err.toStdString();
+    ReopenStore();
+    ASSERT_TRUE(RunStoreStartup());
+  }
+  static QByteArray ShippedZones() {
+    QFile f(kDataDir + u"OrvaneZones.txt"_s);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  // The real noon offsets of a tz zone over the twelve months from start.
+  std::vector<DayOffset> RealYear(const char* tz, QDate start) {
+    const qint64 from = QDateTime(start, QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+    const OffsetAtUtc clock = system_.Zone(tz, from - 86400, from + 367 * 86400);
+    if (!clock) return {};
+    return NoonOffsets(clock, start, start.addYears(1).addDays(-1));
+  }
+  static std::optional<YearlyRule> RuleOf(int zone) {
+    for (const StoredZone& z : ReadStoredZones())
+      if (z.number == QString::number(zone)) return StoredRule(z);
+    return std::nullopt;
+  }
+
+  const SystemZoneSource system_;
+  const QDate starts_[4] = {QDate(2026, 1, 1), QDate(2026, 7, 1), QDate(2026, 12, 24),
+                            QDate(2027, 1, 1)};
+};
+
+TEST_F(ShippedDataUpdateTest, WellKnownCitiesKeepTheirOffsets) {
+  for (QDate start : starts_) {
+    UpdateAndRestart(start);
+    for (const ClockCase& c : kClockCases) {
+      const QString city = QString::fromUtf8(c.city);
+      for (int month : {1, 7}) {
+        QDate day(start.year(), month, 15);
+        if (day < start) day = day.addYears(1);
+        // The table's own figures are those of 2026; other years are the tz database's.
+        const std::vector<DayOffset> real = RealYear(c.ianaZone, day);
+        ASSERT_FALSE(real.empty()) << c.ianaZone;
+        const double expected =
+            day.year() == 2026 ? (month == 1 ? c.january : c.july) : real.front().minutes / 60.0;
+        const SystemTime noon = test::Moment(day.year(), day.month(), day.day(), 12);
+        SetClock(noon, noon);
+        int longitude = 0, latitude = 0;
+        double offset = 0;
+        GetCityLocation(city, longitude, latitude, offset);
+        EXPECT_NEAR(offset, expected, 1e-9)
+            << c.city << " (" << c.ianaZone << ") on " << day.toString(Qt::ISODate).toStdString()
+            << ", rules for the twelve months from " << start.toString(Qt::ISODate).toStdString();
+      }
+    }
+  }
+}
+
+// The zones of data/README.md's known inexact cases, by number, with their tz zones.
+TEST_F(ShippedDataUpdateTest, InexactZonesAreRightOnMoreDaysOfTheComingYear) {
+  const std::pair<int, const char*> inexact[] = {
+      {6, "America/Vancouver"}, {10, "America/Edmonton"},  {18, "America/Winnipeg"},
+      {21, "America/Havana"},   {36, "Africa/Casablanca"}, {43, "Africa/Cairo"},
+      {46, "Asia/Jerusalem"},   {52, "Asia/Gaza"}};
+  std::optional<YearlyRule> shipped[std::size(inexact)];
+  for (size_t i = 0; i < std::size(inexact); ++i) {
+    shipped[i] = RuleOf(inexact[i].first);
+    ASSERT_TRUE(shipped[i]) << inexact[i].first;
+  }
+  for (QDate start : starts_) {
+    UpdateAndRestart(start);
+    int before = 0, after = 0;
+    QString figures;
+    for (size_t i = 0; i < std::size(inexact); ++i) {
+      const std::vector<DayOffset> real = RealYear(inexact[i].second, start);
+      const std::optional<YearlyRule> updated = RuleOf(inexact[i].first);
+      ASSERT_TRUE(updated) << inexact[i].first;
+      const int wrongBefore = ScoreRule(*shipped[i], real).wrongDays;
+      const int wrongAfter = ScoreRule(*updated, real).wrongDays;
+      EXPECT_LE(wrongAfter, wrongBefore) << inexact[i].second;
+      before += wrongBefore;
+      after += wrongAfter;
+      figures += u" %1 %2->%3"_s.arg(QString::fromLatin1(inexact[i].second).section(u'/', -1))
+                     .arg(wrongBefore)
+                     .arg(wrongAfter);
+    }
+    std::printf("wrong days in the twelve months from %s, shipped->updated:%s; total %d->%d\n",
+                qPrintable(start.toString(Qt::ISODate)), qPrintable(figures), before, after);
+    // 2026 holds the changes the shipped rules, chosen for 2027, cannot follow.
+    if (start == QDate(2026, 1, 1)) {
+      EXPECT_LT(after, before);
     }
   }
 }
@@ -240,6 +361,273 @@ TEST_F(ShippedDataTest, ZoneNamesFitThePlacesInThem) {
   int seattle = -1;
   ReadNumber(u"Cities\\Seattle, WA"_s, u"Timezone", seattle);
   EXPECT_EQ(seattle, 4) << "the default city's zone is number 4";
+}
+
+// ---------------------------------------------------------------- the seed rules
+// Checked against the tables committed beside the build (data/build/), read as they
+// stand: an airport list extract, the lists of capitals, cities of a million and
+// travel places, and the hand-kept exceptions.
+
+struct SeedCity {
+  QString name, country;
+  double lon = 0, lat = 0;
+  QString area, airport;
+};
+
+struct Airport {
+  QString country, type, scheduled;
+  double lat = 0, lon = 0;
+};
+
+// Rows of a tab-separated table: '#' lines are comments, the first other line names
+// the columns.
+QList<QHash<QString, QString>> ReadTable(const QString& name) {
+  QFile f(kDataDir + u"build/"_s + name);
+  QList<QHash<QString, QString>> rows;
+  if (!f.open(QIODevice::ReadOnly)) return rows;
+  QStringList head;
+  for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n')) {
+    if (line.isEmpty() || line.startsWith(u'#')) continue;
+    const QStringList cells = line.split(u'\t');
+    if (head.isEmpty()) {
+      head = cells;
+      continue;
+    }
+    QHash<QString, QString> row;
+    for (qsizetype i = 0; i < head.size() && i < cells.size(); ++i) row[head[i]] = cells[i];
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+const QHash<QString, SeedCity>& Cities() {
+  static const QHash<QString, SeedCity> cities = [] {
+    QHash<QString, SeedCity> out;
+    QFile f(kDataDir + u"OrvaneCities.txt"_s);
+    if (!f.open(QIODevice::ReadOnly)) return out;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+      SeedCity c;
+      c.name = line.section(u'[', 0, 0);
+      c.country = line.section(u'[', 1).section(u']', 0, 0);
+      const QStringList f6 = line.section(u']', 1).split(u',');
+      if (f6.size() != 6) continue;
+      c.lon = TextToLong(f6[0]) / 100.0;
+      c.lat = TextToLong(f6[1]) / 100.0;
+      c.area = f6[4];
+      c.airport = f6[5];
+      out.insert(c.name, c);
+    }
+    return out;
+  }();
+  return cities;
+}
+
+double Km(double lat1, double lon1, double lat2, double lon2) {
+  const double r = std::numbers::pi / 180;
+  const double c = std::sin(lat1 * r) * std::sin(lat2 * r) +
+                   std::cos(lat1 * r) * std::cos(lat2 * r) * std::cos((lon2 - lon1) * r);
+  return 6371.0 * std::acos(std::clamp(c, -1.0, 1.0));
+}
+
+TEST(ShippedRulesTest, TheTablesAreThere) {
+  EXPECT_GE(Cities().size(), 1500);
+  for (const char16_t* table :
+       {u"airports.tsv", u"airport_exceptions.tsv", u"area_numbers.tsv", u"capitals.tsv",
+        u"million_cities.tsv", u"travel_places.tsv", u"countries_without_city.tsv"})
+    EXPECT_FALSE(ReadTable(QString::fromUtf16(table)).isEmpty())
+        << QString::fromUtf16(table).toStdString();
+}
+
+// Each city's airport is open with scheduled service, in the city's own country and
+// within 80 km, unless it is listed with the reason its travellers use another.
+TEST(ShippedRulesTest, EveryAirportIsOpenScheduledInTheCountryAndNear) {
+  QHash<QString, Airport> airports;
+  for (const auto& row : ReadTable(u"airports.tsv"_s))
+    airports.insert(row[u"code"_s], {row[u"country"_s], row[u"type"_s], row[u"scheduled"_s],
+                                     row[u"lat"_s].toDouble(), row[u"lon"_s].toDouble()});
+  QHash<QString, QString> listed;
+  for (const auto& row : ReadTable(u"airport_exceptions.tsv"_s)) {
+    listed.insert(row[u"city"_s], row[u"airport"_s]);
+    EXPECT_FALSE(row[u"reason"_s].isEmpty()) << row[u"city"_s].toStdString();
+    EXPECT_TRUE(Cities().contains(row[u"city"_s])) << row[u"city"_s].toStdString();
+  }
+  const QSet<QString> types{u"large_airport"_s, u"medium_airport"_s, u"small_airport"_s};
+  for (const SeedCity& c : Cities()) {
+    const std::string what = (c.name + u" "_s + c.airport).toStdString();
+    ASSERT_TRUE(airports.contains(c.airport)) << what << " is not in airports.tsv";
+    const Airport& a = airports[c.airport];
+    EXPECT_TRUE(types.contains(a.type)) << what << " is " << a.type.toStdString();
+    EXPECT_EQ(a.scheduled, u"yes") << what << " has no scheduled service";
+    if (listed.contains(c.name)) {
+      EXPECT_EQ(listed[c.name], c.airport) << what;
+      continue;
+    }
+    EXPECT_EQ(a.country, c.country) << what << " lies in " << a.country.toStdString();
+    EXPECT_LE(Km(c.lat, c.lon, a.lat, a.lon), 80.0) << what;
+  }
+  // The main international airports that a nearer domestic, closed or foreign field
+  // once stood in for.
+  const std::pair<const char16_t*, const char16_t*> main[] = {
+      {u"Reykjavík", u"KEF"},   {u"Panama City", u"PTY"}, {u"Alexandria", u"HBE"},
+      {u"Johor Bahru", u"JHB"}, {u"Seoul", u"ICN"},       {u"Dashoguz", u"TAZ"},
+      {u"Kyiv", u"KBP"},        {u"San Juan", u"SJU"},    {u"Vatican City", u"FCO"}};
+  for (const auto& [city, code] : main)
+    EXPECT_EQ(Cities().value(QString::fromUtf16(city)).airport, QString::fromUtf16(code))
+        << QString::fromUtf16(city).toStdString();
+}
+
+// Each area code is the code as dialled nationally: area_numbers.tsv holds, for every
+// one, a number that both phone metadata versions take as a valid fixed-line number
+// with exactly that area code; the number matches both versions' fixed-line patterns
+// (fixed_line_patterns.tsv) and lengths.
+TEST(ShippedRulesTest, EveryAreaCodeIsAValidDialledCode) {
+  struct Plan {
+    QRegularExpression pattern;
+    QStringList lengths;
+  };
+  QMultiHash<QString, Plan> plans;
+  for (const auto& row : ReadTable(u"fixed_line_patterns.tsv"_s)) {
+    plans.insert(row[u"region"_s], {QRegularExpression(u"^(?:"_s + row[u"pattern"_s] + u")$"_s),
+                                    row[u"lengths"_s].split(u',')});
+  }
+  QHash<QString, QHash<QString, QString>> numbers;
+  for (const auto& row : ReadTable(u"area_numbers.tsv"_s)) {
+    numbers.insert(row[u"city"_s], row);
+    const QString number = row[u"number"_s];
+    const QList<Plan> both = plans.values(row[u"region"_s]);
+    EXPECT_EQ(both.size(), 2) << row[u"region"_s].toStdString();
+    for (const Plan& plan : both) {
+      EXPECT_TRUE(plan.pattern.isValid());
+      EXPECT_TRUE(plan.pattern.match(number).hasMatch())
+          << row[u"city"_s].toStdString() << " " << number.toStdString();
+      EXPECT_TRUE(plan.lengths.contains(QString::number(number.size()))) << number.toStdString();
+    }
+  }
+  int withCode = 0;
+  for (const SeedCity& c : Cities()) {
+    const std::string what = (c.name + u" "_s + c.area).toStdString();
+    if (c.area.isEmpty()) {
+      EXPECT_FALSE(numbers.contains(c.name)) << what;
+      continue;
+    }
+    ++withCode;
+    ASSERT_TRUE(numbers.contains(c.name)) << what << " has no verified number";
+    const auto& row = numbers[c.name];
+    EXPECT_EQ(row[u"area_code"_s], c.area) << what;
+    EXPECT_TRUE(row[u"number"_s].startsWith(c.area)) << what;
+    const int length = row[u"new_length"_s].toInt();
+    EXPECT_TRUE(length == 0 || length == c.area.size()) << what;
+  }
+  EXPECT_GE(withCode, 900);
+  const std::pair<const char16_t*, const char16_t*> dialled[] = {
+      {u"Buenos Aires", u"11"}, {u"Seattle, WA", u"206"}, {u"London", u"20"},
+      {u"Zhongshan", u"760"},   {u"Nairobi", u"20"},      {u"Milan", u"02"}};
+  for (const auto& [city, code] : dialled)
+    EXPECT_EQ(Cities().value(QString::fromUtf16(city)).area, QString::fromUtf16(code))
+        << QString::fromUtf16(city).toStdString();
+}
+
+// Every capital, city of a million and travel place listed ships; a borough ships as
+// its city; travel places keep their own airport, and no two cities share a position.
+TEST(ShippedRulesTest, EveryListedCityShips) {
+  int capitals = 0, millions = 0, travel = 0;
+  for (const auto& row : ReadTable(u"capitals.tsv"_s)) {
+    if (!row[u"left_out"_s].isEmpty()) continue;
+    ++capitals;
+    EXPECT_EQ(Cities().value(row[u"city"_s]).country, row[u"country"_s])
+        << row[u"city"_s].toStdString();
+  }
+  for (const auto& row : ReadTable(u"million_cities.tsv"_s)) {
+    const QString left = row[u"left_out"_s];
+    const QString city = left.startsWith(u"part of "_s) ? left.mid(8) : row[u"city"_s];
+    if (!left.isEmpty() && !left.startsWith(u"part of "_s)) continue;
+    ++millions;
+    EXPECT_EQ(Cities().value(city).country, row[u"country"_s]) << city.toStdString();
+  }
+  for (const auto& row : ReadTable(u"travel_places.tsv"_s)) {
+    ++travel;
+    EXPECT_EQ(Cities().value(row[u"name"_s]).airport, row[u"airport"_s])
+        << row[u"name"_s].toStdString();
+  }
+  EXPECT_GE(capitals, 230);
+  EXPECT_GE(millions, 330);
+  EXPECT_GE(travel, 150);
+  QHash<std::pair<long, long>, QString> at;
+  for (const SeedCity& c : Cities()) {
+    const std::pair<long, long> key{std::lround(c.lon * 100), std::lround(c.lat * 100)};
+    EXPECT_FALSE(at.contains(key))
+        << c.name.toStdString() << " stands where " << at.value(key).toStdString() << " does";
+    at.insert(key, c.name);
+  }
+  const SeedCity zhongshan = Cities().value(u"Zhongshan"_s);
+  const SeedCity zhanjiang = Cities().value(u"Zhanjiang"_s);
+  EXPECT_GT(Km(zhongshan.lat, zhongshan.lon, zhanjiang.lat, zhanjiang.lon), 300.0);
+}
+
+TEST_F(ShippedDataTest, EveryCountryHasACityOrIsListedWithTheReason) {
+  QHash<QString, QString> without;
+  for (const auto& row : ReadTable(u"countries_without_city.tsv"_s)) {
+    without.insert(row[u"country"_s], row[u"reason"_s]);
+    EXPECT_FALSE(row[u"reason"_s].isEmpty());
+  }
+  QSet<QString> withCity, states;
+  for (const SeedCity& c : Cities()) {
+    withCity.insert(c.country);
+    if (c.country == u"USA") states.insert(c.name.right(2));
+  }
+  EXPECT_EQ(states.size(), 51) << "every US state and DC";
+  for (const QString& country : SubKeys(u"Countries"_s)) {
+    if (country == u"Europe") continue;
+    EXPECT_NE(withCity.contains(country), without.contains(country)) << country.toStdString();
+  }
+  for (const char16_t* state : {u"Monaco", u"Andorra", u"Liechtenstein", u"San Marino", u"Rwanda",
+                                u"South Sudan", u"Eritrea", u"Palau"})
+    EXPECT_TRUE(withCity.contains(QString::fromUtf16(state)))
+        << QString::fromUtf16(state).toStdString();
+}
+
+// Names as a traveller types them: "City, ST" in the USA, English names without the
+// marks of a scholarly transliteration, Romanian ș and ț, ISO 4217 currency names.
+TEST_F(ShippedDataTest, NamesAreTheOnesTravellersUse) {
+  const QRegularExpression usCity(u"^[^,]+, [A-Z]{2}$"_s);
+  const QString marks = u"āēīōūḩḥḍṣṭẓẕḑţŏŭʻʼ‘’"_s;
+  for (const SeedCity& c : Cities()) {
+    const std::string what = c.name.toStdString();
+    if (c.country == u"USA") {
+      EXPECT_TRUE(usCity.match(c.name).hasMatch()) << what;
+    }
+    const bool baltic = c.country == u"Latvia" || c.country == u"Lithuania";
+    for (QChar ch : c.name) {
+      if (marks.contains(ch) && !(baltic && u"āēīū"_s.contains(ch))) ADD_FAILURE() << what;
+      if ((ch == u'ş' || ch == u'Ş') && c.country != u"Turkey") ADD_FAILURE() << what;
+    }
+  }
+  for (const char16_t* name : {u"Hama", u"Misrata", u"Salalah", u"Aarhus", u"Patras", u"Al Ahmadi",
+                               u"Timișoara", u"Constanța", u"Panama City"})
+    EXPECT_TRUE(Cities().contains(QString::fromUtf16(name)))
+        << QString::fromUtf16(name).toStdString();
+  const std::pair<const char16_t*, const char16_t*> currencies[] = {
+      {u"Guyana", u"Guyana Dollar"},
+      {u"Bermuda", u"Bermudian Dollar"},
+      {u"Curaçao", u"Caribbean Guilder"},
+      {u"Japan", u"Yen"},
+      {u"United Kingdom", u"Pound Sterling"}};
+  for (const auto& [country, currency] : currencies)
+    EXPECT_EQ(Str(u"Countries\\"_s + QString::fromUtf16(country), u"Currency"),
+              QString::fromUtf16(currency));
+}
+
+// The euro of the file's own date: its rate agrees with the currencies pegged to it
+// (7.46038 Danish kroner, 655.957 CFA francs), where the built-in 0.916257 is 19 % off.
+TEST_F(ShippedDataTest, EuroRecordIsOfTheRatesDate) {
+  EXPECT_EQ(Str(u"Countries\\Europe"_s, u"Currency"), u"EURO");
+  const double euro = TextToDouble(Str(u"Countries\\Europe"_s, u"Rate"));
+  const double krone = TextToDouble(Str(u"Countries\\Denmark"_s, u"Rate"));
+  const double cfa = TextToDouble(Str(u"Countries\\Senegal"_s, u"Rate"));
+  ASSERT_GT(krone, 0);
+  ASSERT_GT(cfa, 0);
+  EXPECT_NEAR(euro / krone, 7.46038, 7.46038 * 0.005);
+  EXPECT_NEAR(euro / cfa, 655.957, 655.957 * 0.005);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "astro/sun_engine.h"
 #include "unit/test_support.h"
@@ -17,7 +18,7 @@ struct Clock {
 };
 
 struct WorkedRow {
-  const char* place;
+  const char* what;
   double longitude, latitude, zone;
   int year, month, day;
   double dawnAngle, duskAngle;
@@ -32,7 +33,7 @@ TEST_P(SunEventsWorkedTest, GivesThePublishedClockTimes) {
   const WorkedRow& r = GetParam();
   const SunEvents e = ComputeSunEvents(r.longitude, r.latitude, r.zone,
                                        Date(r.year, r.month, r.day), r.dawnAngle, r.duskAngle);
-  SCOPED_TRACE(r.place);
+  SCOPED_TRACE(r.what);
   EXPECT_EQ(e.dawnState, SunEventState::Occurs);
   EXPECT_EQ(e.sunriseState, SunEventState::Occurs);
   EXPECT_EQ(e.sunsetState, SunEventState::Occurs);
@@ -84,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Published, SunEventsWorkedTest,
                                                    {6, 12, 1},
                                                    {7, 42, 1},
                                                    12,
-                                                   10}));
+                                                   10}),
+                         test::NameFromWhat());
 
 struct DayCountRow {
   int year, month, day;
@@ -132,11 +134,6 @@ TEST(SplitEventTimeTest, TruncatesAndWrapsToTheTwelveHourClock) {
 TEST(To12HourClockTest, MapsMidnightAndNoonToTwelve) {
   const int rows[][2] = {{0, 12}, {1, 1}, {11, 11}, {12, 12}, {13, 1}, {23, 11}};
   for (const auto& r : rows) EXPECT_EQ(To12HourClock(r[0]), r[1]) << r[0];
-}
-
-TEST(NormalizeDegreesTest, ReducesIntoOneTurn) {
-  const double rows[][2] = {{0, 0}, {10, 10}, {360, 0}, {370, 10}, {-10, 350}, {720.5, 0.5}};
-  for (const auto& r : rows) EXPECT_DOUBLE_EQ(NormalizeDegrees(r[0]), r[1]) << r[0];
 }
 
 // Dusk angle 9.0 is a fixed 1.5 hours after sunset at any latitude; 9.1 is solved.
@@ -213,7 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
         StateRow{"Helsinki midsummer: white night", 24.94, 60.17, 3, 2026, 6, 21, 18.0, 18.0,
                  S::TwilightAllNight, S::Occurs, S::TwilightAllNight, 18, 55},
         StateRow{"Seattle midsummer: 15 h 59 min, truncated", -122.33, 47.61, -7, 2001, 6, 21, 18.0,
-                 18.0, S::Occurs, S::Occurs, S::Occurs, 15, 59}));
+                 18.0, S::Occurs, S::Occurs, S::Occurs, 15, 59}),
+    test::NameFromWhat());
 
 // Astronomical dusk in a Seattle June falls after midnight: the clock of that moment,
 // marked as the next day.
@@ -236,6 +234,32 @@ TEST(SunEventsDayTest, SunriseBeforeMidnightIsMarkedPreviousDay) {
   EXPECT_EQ(e.sunrisePm, 1);
   EXPECT_EQ(e.sunriseHour, 11);
   EXPECT_EQ(e.sunsetDay, 0);
+}
+
+// World Time's line asks only for sunrise and sunset, with the sun's position taken once
+// per column: the fields must be those of the full computation, polar days included.
+TEST(SunriseSunsetTest, MatchesTheFullComputation) {
+  const SystemTime dates[] = {Date(2001, 6, 21), Date(2001, 12, 21), Date(2004, 2, 29)};
+  for (const SystemTime& date : dates) {
+    for (double longitude = -178.0; longitude <= 180.0; longitude += 22.5) {
+      const double zone = std::floor((longitude - 7.5) * 0.06666666666666667) + 1;
+      const SunTransit transit = ComputeSunTransit(longitude, zone, date);
+      for (double latitude = -89.0; latitude <= 89.0; latitude += 4.25) {
+        const SunEvents full = ComputeSunEvents(longitude, latitude, zone, date, 15.0, 15.0);
+        const SunEvents part = ComputeSunriseSunset(transit, latitude);
+        SCOPED_TRACE(testing::Message() << date.wMonth << " " << longitude << " " << latitude);
+        EXPECT_EQ(part.sunriseTime, full.sunriseTime);
+        EXPECT_EQ(part.sunsetTime, full.sunsetTime);
+        EXPECT_EQ(part.sunriseState, full.sunriseState);
+        EXPECT_EQ(std::tie(part.sunriseHour, part.sunriseMinute, part.sunrisePm, part.sunriseDay),
+                  std::tie(full.sunriseHour, full.sunriseMinute, full.sunrisePm, full.sunriseDay));
+        EXPECT_EQ(std::tie(part.sunsetHour, part.sunsetMinute, part.sunsetPm, part.sunsetDay),
+                  std::tie(full.sunsetHour, full.sunsetMinute, full.sunsetPm, full.sunsetDay));
+        EXPECT_EQ(std::tie(part.dayLengthHours, part.dayLengthMinutes),
+                  std::tie(full.dayLengthHours, full.dayLengthMinutes));
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -55,25 +55,28 @@ void StoreTest::SetUp() {
   ASSERT_TRUE(home_.isValid());
   SetHomeFolder(home_.path());
   ReopenStore();
-  SetActiveClock(&clock_);
-  SetMessagePresenter(&messages_);
+  clockInstalled_.emplace(&clock_);
+  messagesInstalled_.emplace(&messages_);
 }
 
 void StoreTest::TearDown() {
-  SetMessagePresenter(nullptr);
-  SetActiveClock(nullptr);
-  SetActiveRegistry(nullptr);
-  registry_.reset();
+  messagesInstalled_.reset();
+  clockInstalled_.reset();
+  CloseStore();
   SetHomeFolder(QString());
 }
 
-void StoreTest::ReopenStore() {
-  SetActiveRegistry(nullptr);
+void StoreTest::CloseStore() {
+  registryInstalled_.reset();
   registry_.reset();
+}
+
+void StoreTest::ReopenStore() {
+  CloseStore();
   QString error;
   registry_ = Registry::Open(StoreFilePath(), &error);
   ASSERT_TRUE(registry_) << error.toStdString();
-  SetActiveRegistry(registry_.get());
+  registryInstalled_.emplace(registry_.get());
 }
 
 QStringList StoreTest::SubKeys(const QString& key) {

@@ -7,12 +7,14 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/clock.h"
 #include "platform/message.h"
 #include "platform/registry.h"
+#include "platform/scoped_install.h"
 
 namespace quorlith::test {
 
@@ -60,6 +62,8 @@ class StoreTest : public testing::Test {
   QString HomePath() const { return home_.path(); }
   // Closes and reopens the store file, as a new start of the program would.
   void ReopenStore();
+  // Closes the store file: no store is installed until ReopenStore.
+  void CloseStore();
   void SetClock(const SystemTime& local, const SystemTime& utc);
   void SetClock(const SystemTime& both) { SetClock(both, both); }
   // The subkey names of a key in enumeration order, through EnumKey.
@@ -71,6 +75,9 @@ class StoreTest : public testing::Test {
 
  private:
   QTemporaryDir home_;
+  std::optional<ScopedRegistry> registryInstalled_;
+  std::optional<ScopedClock> clockInstalled_;
+  std::optional<ScopedMessagePresenter> messagesInstalled_;
 };
 
 }  // namespace quorlith::test

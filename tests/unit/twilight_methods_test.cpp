@@ -4,6 +4,7 @@
 
 #include "astro/twilight_methods.h"
 #include "store/settings_store.h"
+#include "unit/angle_refusal_cases.h"
 #include "unit/test_support.h"
 
 using namespace Qt::StringLiterals;
@@ -192,22 +193,30 @@ TEST_F(TwilightMethodsTest, NewMethodBecomesTheNextKey) {
   EXPECT_EQ(LoadTwilightChoices(&owner_).methods, kBuiltIn + QStringList{u"Test"_s});
 }
 
-struct RefusalCase {
-  const char* label;
-  const char16_t* name;
-  const char16_t* dawn;
-  const char16_t* dusk;
-  const char16_t* message;
-  AddMethodOutcome outcome;
-};
+TEST_F(TwilightMethodsTest, TypedTextsAreTakenAsTheirBuffersHoldThem) {
+  LoadTwilightChoices(&owner_);
+  // The 5 lies past the 1023 units a buffer takes: what is left holds no number.
+  EXPECT_EQ(AddTwilightMethod(&owner_, u"Dark", QString(1023, u' ') + u"5"_s, u"9"),
+            AddMethodOutcome::KeepOpen);
+  EXPECT_EQ(
+      MessageTexts(),
+      QStringList{u"Your method cannot be added!  The Dawn Twilight Angle must be a number"_s});
+  const QString name = u"Dark"_s + QChar(0) + u"er"_s;
+  EXPECT_EQ(AddTwilightMethod(&owner_, name, u"12", u"9"), AddMethodOutcome::Close);
+  const std::optional<RegistryValue> stored =
+      registry_->QueryValue(*registry_->OpenKey(StoreRoot() + u"3"_s), u"3");
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->text, u"Dark") << "the name ends at its NUL";
+}
 
 class AddMethodRefusalTest : public TwilightMethodsTest,
-                             public testing::WithParamInterface<RefusalCase> {};
+                             public testing::WithParamInterface<test::AngleRefusalCase> {};
 
 TEST_P(AddMethodRefusalTest, TellsWhyAndAddsNothing) {
-  const RefusalCase& c = GetParam();
+  const test::AngleRefusalCase& c = GetParam();
   LoadTwilightChoices(&owner_);
-  EXPECT_EQ(AddTwilightMethod(&owner_, c.name, c.dawn, c.dusk), c.outcome);
+  EXPECT_EQ(AddTwilightMethod(&owner_, c.name, c.dawn, c.dusk),
+            c.keepsDialog ? AddMethodOutcome::KeepOpen : AddMethodOutcome::Close);
   ASSERT_EQ(messages_.messages.size(), 1u);
   EXPECT_EQ(messages_.messages[0].text, QStringView(c.message));
   EXPECT_EQ(messages_.messages[0].caption, u"Quorlith");
@@ -216,35 +225,8 @@ TEST_P(AddMethodRefusalTest, TellsWhyAndAddsNothing) {
   EXPECT_FALSE(KeyExists(u"3"_s));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, AddMethodRefusalTest,
-    testing::Values(
-        RefusalCase{"NoName", u"", u"18", u"18",
-                    u"Your method cannot be added!  You must enter a Method Name",
-                    AddMethodOutcome::Close},
-        RefusalCase{"NoDawn", u"Test", u"", u"18",
-                    u"Your method cannot be added!  You must enter the Dawn Twilight Angle",
-                    AddMethodOutcome::Close},
-        RefusalCase{"NoDusk", u"Test", u"18", u"",
-                    u"Your method cannot be added!  You must enter the Dusk Twilight Angle",
-                    AddMethodOutcome::Close},
-        RefusalCase{"DawnNotANumber", u"Test", u"dark", u"18",
-                    u"Your method cannot be added!  The Dawn Twilight Angle must be a number",
-                    AddMethodOutcome::KeepOpen},
-        RefusalCase{"DuskNotANumber", u"Test", u"18", u"-",
-                    u"Your method cannot be added!  The Dusk Twilight Angle must be a number",
-                    AddMethodOutcome::KeepOpen},
-        RefusalCase{"DawnOutOfRange", u"Test", u"1e30", u"18",
-                    u"Your method cannot be added!  The Dawn Twilight Angle is out of range",
-                    AddMethodOutcome::KeepOpen},
-        // The name is checked first, the dawn angle before the dusk angle.
-        RefusalCase{"NameBeforeAngles", u"", u"", u"x",
-                    u"Your method cannot be added!  You must enter a Method Name",
-                    AddMethodOutcome::Close},
-        RefusalCase{"DawnBeforeDusk", u"Test", u"x", u"",
-                    u"Your method cannot be added!  The Dawn Twilight Angle must be a number",
-                    AddMethodOutcome::KeepOpen}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Entries, AddMethodRefusalTest, testing::ValuesIn(test::kAngleRefusals),
+                         test::NameFromWhat());
 
 TEST_F(TwilightMethodsTest, AddingBeforeTheFirstOpeningCannotOpenTheCounter) {
   EXPECT_EQ(AddTwilightMethod(&owner_, u"Test", u"19.5", u"9"), AddMethodOutcome::Close);
@@ -310,11 +292,10 @@ TEST_F(TwilightMethodsTest, FirstOpeningThatCannotCountSaysSoAndSeedsAnyway) {
 }
 
 TEST_F(TwilightMethodsTest, StoreThatCannotBeOpenedListsNothing) {
-  SetActiveRegistry(nullptr);
+  const ScopedRegistry none(nullptr);
   const TwilightChoices choices = LoadTwilightChoices(&owner_);
   EXPECT_EQ(MessageTexts(), QStringList{u"Error Creating Key"_s});
   EXPECT_TRUE(choices.methods.isEmpty());
-  SetActiveRegistry(registry_.get());
 }
 
 TEST_F(TwilightMethodsTest, SeedingStopsAtANameItCannotWrite) {

@@ -121,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         DaylightCase{"daylight occurrence 0", kEndLastSundayOctober, ZoneRule{4, 0, 0}, 7, 15,
                      false},
         DaylightCase{"standard weekday 7", ZoneRule{10, 5, 7}, kStartFirstSundayApril, 7, 15,
-                     false}));
+                     false}),
+    test::NameFromWhat());
 
 // A zone record as the seed import writes it.
 void WriteZone(int number, const char16_t* bias, ZoneRule standardBegins, ZoneRule daylightBegins) {
@@ -170,11 +171,11 @@ INSTANTIATE_TEST_SUITE_P(
     Zones, ZoneOffsetTest,
     testing::Values(
         OffsetCase{"first Sunday of April", kPacific, 2026, 4, 5, 0, -8.0},
-        OffsetCase{"the Monday after it", kPacific, 2026, 4, 6, 1, -7.0},
-        OffsetCase{"the Saturday before it", kPacific, 2026, 4, 4, 0, -8.0},
+        OffsetCase{"the Monday after the April start", kPacific, 2026, 4, 6, 1, -7.0},
+        OffsetCase{"the Saturday before the April start", kPacific, 2026, 4, 4, 0, -8.0},
         OffsetCase{"last Sunday of October (four Sundays)", kPacific, 2026, 10, 25, 0, -8.0},
-        OffsetCase{"the Saturday before it", kPacific, 2026, 10, 24, 1, -7.0},
-        OffsetCase{"the Monday after it", kPacific, 2026, 10, 26, 0, -8.0},
+        OffsetCase{"the Saturday before the October end", kPacific, 2026, 10, 24, 1, -7.0},
+        OffsetCase{"the Monday after the October end", kPacific, 2026, 10, 26, 0, -8.0},
         OffsetCase{"15 July", kPacific, 2026, 7, 15, 1, -7.0},
         OffsetCase{"15 December", kPacific, 2026, 12, 15, 0, -8.0},
         OffsetCase{"fourth of five Sundays in October 2027", kPacific, 2027, 10, 24, 1, -7.0},
@@ -199,14 +200,14 @@ INSTANTIATE_TEST_SUITE_P(
         OffsetCase{"stdMonth 0 in July", kNoDaylight, 2026, 7, 15, 0, 5.5},
         OffsetCase{"odd bias, standard", kOdd, 2026, 1, 15, 0, 14.799999999999999},
         OffsetCase{"odd bias, daylight", kOdd, 2026, 7, 15, 1, 15.799999999999999},
-        OffsetCase{"no such zone", 12345, 2026, 7, 15, 0, 0.0}));
+        OffsetCase{"no such zone", 12345, 2026, 7, 15, 0, 0.0}),
+    test::NameFromWhat());
 
 TEST(TransitionYearTest, IsTheYearOfTheUtcDate) {
   // Local New Year's Day while UTC is still in the old year: the old year's days count.
   FixedClock clock(test::Moment(2027, 1, 1, 3), test::Moment(2026, 12, 31, 20));
-  SetActiveClock(&clock);
+  const ScopedClock installed(&clock);
   const int day = FindTransitionDay(10, 5, 0);
-  SetActiveClock(nullptr);
   EXPECT_EQ(day, 25) << "last Sunday of October 2026, not 31 (2027)";
 }
 
@@ -217,6 +218,7 @@ TEST_F(ZoneOffsetTest, ComparesWithTheLocalDate) {
 }
 
 struct BadRuleCase {
+  const char* what;
   const char* valueName;
   uint32_t value;
 };
@@ -231,13 +233,17 @@ TEST_P(BadRuleTest, MeansNoDaylightTime) {
   EXPECT_EQ(GetZoneOffset(kPacific), -8.0) << GetParam().valueName;
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, BadRuleTest,
-                         testing::Values(BadRuleCase{"stdMonth", 0}, BadRuleCase{"stdMonth", 13},
-                                         BadRuleCase{"stdDay", 0}, BadRuleCase{"stdDay", 6},
-                                         BadRuleCase{"stdDayofweek", 7}, BadRuleCase{"dayMonth", 0},
-                                         BadRuleCase{"dayMonth", 0xFFFFFFFFu},
-                                         BadRuleCase{"dayDay", 9},
-                                         BadRuleCase{"dayDayofweek", 0x80000000u}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, BadRuleTest,
+    testing::Values(BadRuleCase{"stdMonth 0", "stdMonth", 0},
+                    BadRuleCase{"stdMonth 13", "stdMonth", 13},
+                    BadRuleCase{"stdDay 0", "stdDay", 0}, BadRuleCase{"stdDay 6", "stdDay", 6},
+                    BadRuleCase{"stdDayofweek 7", "stdDayofweek", 7},
+                    BadRuleCase{"dayMonth 0", "dayMonth", 0},
+                    BadRuleCase{"dayMonth all bits", "dayMonth", 0xFFFFFFFFu},
+                    BadRuleCase{"dayDay 9", "dayDay", 9},
+                    BadRuleCase{"dayDayofweek top bit", "dayDayofweek", 0x80000000u}),
+    test::NameFromWhat());
 
 }  // namespace
 }  // namespace quorlith

@@ -1,0 +1,178 @@
+#include "app/update_zones.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+#include <cstdio>
+
+#include "app/bootstrap.h"
+#include "platform/clock.h"
+#include "platform/home.h"
+#include "platform/message.h"
+#include "store/seed_import.h"
+#include "store/zone_rules_update.h"
+
+using namespace Qt::StringLiterals;
+
+namespace quorlith {
+namespace {
+
+constexpr char kOption[] = "--update-zones";
+
+// Store-level messages (a failed seed import) go to the terminal: there is no window.
+class TerminalPresenter final : public MessagePresenter {
+ public:
+  explicit TerminalPresenter(QTextStream& err) : err_(err) {}
+  void Show(QObject*, const QString&, const QString& text) override {
+    err_ << "quorlith: " << text << Qt::endl;
+  }
+
+ private:
+  QTextStream& err_;
+};
+
+QString DateText(QDate date) {
+  return date.toString(u"yyyy-MM-dd"_s);
+}
+
+bool WriteAtomically(const QString& path, const QByteArray& bytes, QString* why) {
+  if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+    *why = u"its folder cannot be created"_s;
+    return false;
+  }
+  // A half-written file would replace the zones with part of them at the next start.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    *why = file.errorString();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool IsUpdateZonesCommand(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (qstrcmp(argv[i], kOption) == 0) return true;
+  return false;
+}
+
+QString ZoneIdsFile(const QString& programFolder, const QString& sourceDataFolder) {
+  const QString installed =
+      QDir::cleanPath(programFolder + u"/../share/quorlith/seed/zone_ids.tsv"_s);
+  if (QFileInfo::exists(installed)) return installed;
+  const QString source = QDir::cleanPath(sourceDataFolder + u"/zone_ids.tsv"_s);
+  if (!sourceDataFolder.isEmpty() && QFileInfo::exists(source)) return source;
+  return {};
+}
+
+int UpdateZones(const ZoneSource& source, QDate start, const QString& zoneIdsPath, QTextStream& out,
+                QTextStream& err) {
+  QFile idsFile(zoneIdsPath);
+  if (zoneIdsPath.isEmpty() || !idsFile.open(QIODevice::ReadOnly)) {
+    err << "quorlith: the zone id table zone_ids.tsv, shipped with the seed files, cannot be "
+           "read"
+        << (zoneIdsPath.isEmpty() ? QString() : u" at "_s + zoneIdsPath) << "; nothing written."
+        << Qt::endl;
+    return 1;
+  }
+  QString why;
+  const std::optional<ZoneIds> ids = ParseZoneIds(idsFile.readAll(), &why);
+  if (!ids) {
+    err << "quorlith: " << zoneIdsPath << ": " << why << "; nothing written." << Qt::endl;
+    return 1;
+  }
+
+  const QString zonesFile = SeedFilePath(SeedFamily::Zones);
+  if (QFileInfo::exists(zonesFile)) {
+    if (!ReplaceFamilyFromSeed(SeedFamily::Zones)) {
+      err << "quorlith: the zones file waiting in " << zonesFile
+          << " could not be imported; nothing written." << Qt::endl;
+      return 1;
+    }
+    out << "Imported the zones file that was waiting in " << zonesFile
+        << ", as the next start would." << Qt::endl;
+  }
+
+  const std::vector<StoredZone> zones = ReadStoredZones();
+  if (zones.empty()) {
+    err << "quorlith: the store holds no time zones; nothing written." << Qt::endl;
+    return 1;
+  }
+  const ZoneUpdatePlan plan = PlanZoneUpdate(zones, *ids, source, start);
+  for (const ZoneUpdate& zone : plan.zones) {
+    const QString problem = SeedLineProblem(zone.after);
+    if (!problem.isEmpty()) {
+      err << "quorlith: zone " << zone.after.number
+          << " cannot be written to a zones file: " << problem << "; nothing written." << Qt::endl;
+      return 1;
+    }
+  }
+  const int changed = plan.Count(ZoneUpdate::Outcome::Changed);
+  const int unchanged = plan.Count(ZoneUpdate::Outcome::Unchanged);
+  const int unknown = plan.Count(ZoneUpdate::Outcome::UnknownToSystem);
+  const int noTzZone = plan.Count(ZoneUpdate::Outcome::NoTzZone);
+  if (changed + unchanged == 0) {
+    if (unknown > 0)
+      err << "quorlith: the system has no tz database: none of the " << unknown
+          << " zones is known to it. Install Debian's tzdata package; nothing written." << Qt::endl;
+    else
+      err << "quorlith: " << zoneIdsPath << " names the tz zone of none of the store's " << noTzZone
+          << " zones; nothing written." << Qt::endl;
+    return 1;
+  }
+
+  if (!WriteAtomically(zonesFile, ZonesFileBytes(plan), &why)) {
+    err << "quorlith: " << zonesFile << " cannot be written (" << why
+        << "); the zones are as they were." << Qt::endl;
+    return 1;
+  }
+  for (const ZoneUpdate& zone : plan.zones) {
+    const QString line = ReportLine(zone, start);
+    if (!line.isEmpty()) out << line << Qt::endl;
+  }
+  const QString version = source.Version();
+  out << zones.size() << " zones for " << DateText(plan.first) << " to " << DateText(plan.last)
+      << " from the tz database" << (version.isEmpty() ? QString() : u" "_s + version) << ": "
+      << changed << " changed, " << unchanged << " unchanged, " << unknown + noTzZone
+      << " kept as they were." << Qt::endl;
+  out << "Wrote " << zonesFile << "; Quorlith imports it at its next start." << Qt::endl;
+  return 0;
+}
+
+int RunUpdateZones(int argc, char** argv, const QString& sourceDataFolder) {
+  QCoreApplication application(argc, argv);
+  QCoreApplication::setApplicationName(QString::fromUtf16(kAppName));
+  QTextStream out(stdout);
+  QTextStream err(stderr);
+  if (QCoreApplication::arguments().size() != 2) {
+    err << "quorlith: " << kOption << " takes no other arguments" << Qt::endl;
+    return 2;
+  }
+  TerminalPresenter presenter(err);
+  SetMessagePresenter(&presenter);
+  if (!QFileInfo::exists(StoreFilePath())) {
+    err << "quorlith: there is no store at " << StoreFilePath()
+        << " yet; start Quorlith once, then run " << kOption << " again." << Qt::endl;
+    return 1;
+  }
+  QString message;
+  std::unique_ptr<Registry> registry = OpenStore(&message);
+  if (!registry) {
+    err << "quorlith: " << message << Qt::endl;
+    return 1;
+  }
+  SetActiveRegistry(registry.get());
+  const SystemTime today = ActiveClock().LocalTime();
+  const int status =
+      UpdateZones(SystemZoneSource(), QDate(today.wYear, today.wMonth, today.wDay),
+                  ZoneIdsFile(QCoreApplication::applicationDirPath(), sourceDataFolder), out, err);
+  SetActiveRegistry(nullptr);
+  SetMessagePresenter(nullptr);
+  return status;
+}
+
+}  // namespace quorlith

@@ -1,0 +1,40 @@
+#include "store/location_choice.h"
+
+#include "platform/find_row.h"
+#include "platform/message.h"
+#include "store/city_queries.h"
+#include "store/settings_store.h"
+
+using namespace Qt::StringLiterals;
+
+namespace quorlith {
+
+int FindCurrentCityRow(const QStringList& rows, QStringView current) {
+  if (current.isEmpty()) return -1;
+  // A bare prefix search would pick "Birmingham, AL" for "Birmingham" when that row
+  // comes first, and OK would then move the user without being asked.
+  const qsizetype count = rows.size();
+  for (qsizetype k = 1; k <= count; ++k) {
+    const qsizetype row = k % count;
+    if (QString::compare(ShownCityName(rows[row]), current, Qt::CaseInsensitive) == 0)
+      return int(row);
+  }
+  return FindStringRow(rows, current);
+}
+
+void ChooseLocation(QStringView rowText) {
+  WriteString(u"CityName", u"CityName", ShownCityName(rowText));
+}
+
+DeleteOutcome DeleteLocation(QObject* owner, QStringView rowText) {
+  const QString current = CurrentCityShownName();
+  const QString shown = ShownCityName(rowText);
+  if (shown == current) {
+    ShowAppMessage(owner, u"Sorry, This is your current location, it can't be deleted"_s);
+    return DeleteOutcome::KeepOpen;
+  }
+  DeleteCity(owner, CityKeyName(shown));
+  return DeleteOutcome::Close;
+}
+
+}  // namespace quorlith

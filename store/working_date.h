@@ -1,0 +1,13 @@
+#pragma once
+// The working date, for which Time Information computes: "CurrentDate" with "Day",
+// "Month" and "Year". Start-up sets it to the device's date; Change Date to a chosen one.
+
+#include "platform/clock.h"
+
+namespace quorlith {
+
+// Writes the date's day, month and year, in that order; the rest of it is ignored.
+// Failures are not reported.
+void StoreWorkingDate(const SystemTime& date);
+
+}  // namespace quorlith

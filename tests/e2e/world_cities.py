@@ -1,0 +1,54 @@
+"""Seeds and helpers shared by the World Time, Time Calculator and Distance tests."""
+
+ZONES = (
+    "4,Pacific Standard Time,Pacific Daylight Time,480,2,0,3,1,0,11\n"
+    "34,GMT Standard Time,GMT Daylight Time,0,5,0,3,5,0,10\n"
+    "71,India Standard Time,India Daylight Time,-330,0,0,0,0,0,0\n"
+    "91,AUS Eastern Standard Time,AUS Eastern Daylight Time,-600,1,0,10,1,0,4\n"
+)
+CITIES = (
+    "Seattle, WA[USA]-12233,4761,4,1,206,SEA\n"
+    "London[United Kingdom]-13,5151,34,44,20,LHR\n"
+    "Greenwich[United Kingdom]0,5148,34,44,20,LCY\n"
+    "Kolkata (Calcutta)[India]8836,2256,71,91,33,CCU\n"
+    "Sydney, NSW[Australia]15121,-3387,91,61,2,SYD\n"
+)
+SEEDS = {"zones": ZONES, "cities": CITIES}
+# In the sorted lists.
+ROWS = [
+    "Greenwich (United Kingdom)",
+    "Kolkata [Calcutta] (India)",
+    "London (United Kingdom)",
+    "Seattle, WA (USA)",
+    "Sydney, NSW (Australia)",
+]
+# Noon UTC at the December solstice: Seattle keeps standard time (-8), Sydney daylight
+# time (+11), whatever date a tool works on.
+DECEMBER = {"local": "2001-12-21T04:00:00", "utc": "2001-12-21T12:00:00"}
+BLUE, BLACK, WHITE = "#0000ff", "#000000", "#ffffff"
+
+
+def controls(d):
+    return {c["id"]: c for c in d.send("controls")["controls"]}
+
+
+def selected_text(d, control_id):
+    c = controls(d)[control_id]
+    return None if c["selected"] is None else c["items"][c["selected"]]
+
+
+def text_rows(d):
+    return [(t["x"], t["y"], t["text"], t["color"]) for t in d.send("texts")["texts"]]
+
+
+def read(d, key, value):
+    answer = d.send("reg_get", key=key, value=value)
+    return answer["data"] if answer["type"] != "none" else None
+
+
+def set_string(d, key, value, data):
+    d.send("reg_set", key=key, value=value, type="string", data=data)
+
+
+def top(d):
+    return d.send("state")["top"]

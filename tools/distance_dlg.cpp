@@ -1,0 +1,108 @@
+#include "tools/distance_dlg.h"
+
+#include <QComboBox>
+#include <QStringList>
+#include <algorithm>
+
+#include "display/colors.h"
+#include "display/painted_text.h"
+#include "platform/paint.h"
+#include "platform/sorted_rows.h"
+#include "store/city_controls.h"
+#include "store/city_queries.h"
+#include "store/settings_store.h"
+#include "tools/distance.h"
+
+namespace quorlith {
+namespace {
+
+const PaintedLabel kHeaders[] = {
+    {10, 15, u"From"},
+    {10, 45, u"To"},
+    {10, 80, u"Speed"},
+};
+const PaintedLabel kResultLabels[] = {
+    {15, 140, u"Distance:"},
+    {15, 170, u"Time at above speed:"},
+};
+constexpr WinRect kFrame{10, 110, 230, 220};
+// The template is 227 pixels wide, narrower than the frame; the handheld showed the
+// dialog across its whole 240-pixel screen.
+constexpr int kScreenWidth = 240;
+constexpr int kDistanceX = 70;
+constexpr int kDistanceY = 140;
+constexpr int kTimeX = 140;
+constexpr int kTimeY = 170;
+
+struct Place {
+  double latitude = 0.0;
+  double longitude = 0.0;
+};
+
+// Degrees of the city a combo shows; a combo without a selection looks up the empty
+// name.
+Place SelectedPlace(const QComboBox* combo) {
+  int longitude = 0;
+  int latitude = 0;
+  double offset = 0.0;
+  GetCityLocation(CityKeyName(SelectedCityName(combo)), longitude, latitude, offset);
+  return {latitude * 0.01, longitude * 0.01};
+}
+
+}  // namespace
+
+CDistanceDlg::CDistanceDlg(QWidget* parent)
+    : CPaintedDialog(kTemplate, parent),
+      from_(ControlAs<QComboBox>(kFromCombo)),
+      to_(ControlAs<QComboBox>(kToCombo)),
+      speed_(ControlAs<QComboBox>(kSpeedCombo)),
+      unit_(ControlAs<QComboBox>(kUnitCombo)) {
+  setFixedSize(std::max(width(), kScreenWidth), height());
+  OnInitDialog();
+  for (QComboBox* combo : {from_, to_, speed_, unit_})
+    connect(combo, &QComboBox::activated, this, &CDistanceDlg::UpdateDistance);
+}
+
+void CDistanceDlg::OnInitDialog() {
+  FillCityCombos({from_, to_});
+  AddRow(unit_, QStringLiteral("Km/hour"));
+  AddRow(unit_, QStringLiteral("Mile/hour"));
+  unit_->setCurrentIndex(0);
+  QStringList speeds;
+  speeds.reserve(kFastestSpeed);
+  for (int v = 1; v <= kFastestSpeed; ++v) speeds.append(QString::number(v));
+  // The speed list is not sorted: row r is r + 1.
+  speed_->addItems(speeds);
+  speed_->setCurrentIndex(kInitialSpeedRow);
+  QString current;
+  ReadString(u"CityName", u"CityName", current);
+  SelectRowByPrefix(from_, current);
+  SelectRowByPrefix(to_, current);
+  UpdateDistance();
+}
+
+void CDistanceDlg::UpdateDistance() {
+  const Place from = SelectedPlace(from_);
+  const Place to = SelectedPlace(to_);
+  const double km = GreatCircleDistance(from.latitude, from.longitude, to.latitude, to.longitude,
+                                        DistanceUnit::Kilometres);
+  const double miles = GreatCircleDistance(from.latitude, from.longitude, to.latitude, to.longitude,
+                                           DistanceUnit::Miles);
+  distanceText_ = DistanceText(km, miles);
+  const double distance = unit_->currentIndex() == 0 ? km : miles;
+  timeText_ = TravelTimeText(distance, speed_->currentIndex() + 1);
+  update();
+}
+
+void CDistanceDlg::Paint(PaintDc& dc) {
+  const DisplayColorSet& colors = DisplayColors();
+  PaintLabels(dc, kHeaders, colors.header);
+  dc.SetTextColor(colors.text);
+  dc.DrawFrame(kFrame);
+  dc.SetBkColor(colors.background);
+  PaintLabels(dc, kResultLabels, colors.text);
+  dc.TextOut(kDistanceX, kDistanceY, distanceText_);
+  dc.TextOut(kTimeX, kTimeY, timeText_);
+}
+
+}  // namespace quorlith

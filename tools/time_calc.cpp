@@ -1,0 +1,14 @@
+#include "tools/time_calc.h"
+
+#include "tools/world_clock.h"
+
+namespace quorlith {
+
+QString TimeCalcResultText(const SystemTime& source, double sourceOffset, double targetOffset) {
+  SystemTime moment = source;
+  ApplyZoneOffset(moment, -sourceOffset);
+  ApplyZoneOffset(moment, targetOffset);
+  return FormatClockText(moment);
+}
+
+}  // namespace quorlith
