@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include <QtGlobal>
+
 namespace quorlith::bench {
 namespace {
 
@@ -47,7 +49,10 @@ PairResult Measure(const Pair& pair) {
   Sample(pair.floor, 1);
   std::vector<double> ours;
   std::vector<double> floor;
-  for (int s = 0; s < pair.samples; ++s) {
+  // Fewer samples for a run under a profiler.
+  const int samples = std::min(
+      pair.samples, qEnvironmentVariableIntValue("QUORLITH_RATIO_SAMPLES") ?: pair.samples);
+  for (int s = 0; s < samples; ++s) {
     // Alternating which side goes first keeps a drift in the machine's load from
     // favouring either.
     if (s % 2) {
