@@ -12,7 +12,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimeEdit>
 #include <QToolBar>
 #include <QWindow>
 
@@ -46,9 +45,18 @@ ControlSnapshot SnapshotControl(QWidget& control) {
       if (list->viewMode() == QListView::IconMode) s.rowIcons << list->item(i)->icon();
     }
     s.currentRow = list->currentRow();
+    for (const QModelIndex& index : list->selectionModel()->selectedIndexes())
+      s.selectedRows << index.row();
+    s.selectionMode = list->selectionMode();
+    s.iconSize = list->iconSize();
+    s.gridSize = list->gridSize();
+    s.wordWrap = list->wordWrap();
+    s.verticalScrollBar = list->verticalScrollBarPolicy();
   } else if (auto* picker = qobject_cast<QDateTimeEdit*>(&control)) {
     s.dateTime = picker->dateTime();
-    s.text = picker->displayFormat();
+    s.displayFormat = picker->displayFormat();
+    s.calendarPopup = picker->calendarPopup();
+    s.locale = picker->locale();
   }
   return s;
 }
@@ -109,22 +117,29 @@ QWidget* BareControl(const ControlTemplate& c, const ControlSnapshot& s, QWidget
       if (c.kind == ControlKind::ListView) {
         list->setViewMode(QListView::IconMode);
         list->setMovement(QListView::Static);
+        list->setResizeMode(QListView::Adjust);
+        list->setIconSize(s.iconSize);
+        list->setGridSize(s.gridSize);
+        list->setWordWrap(s.wordWrap);
+        list->setVerticalScrollBarPolicy(s.verticalScrollBar);
         for (qsizetype i = 0; i < s.rows.size(); ++i)
           new QListWidgetItem(i < s.rowIcons.size() ? s.rowIcons[i] : QIcon(), s.rows[i], list);
       } else {
         list->addItems(s.rows);
       }
-      list->setCurrentRow(s.currentRow);
+      list->setSelectionMode(QAbstractItemView::SelectionMode(s.selectionMode));
+      list->setCurrentRow(s.currentRow, QItemSelectionModel::NoUpdate);
+      for (int row : s.selectedRows) list->item(row)->setSelected(true);
       return list;
     }
-    case ControlKind::Date: {
+    case ControlKind::Date:
+    case ControlKind::Time: {
       auto* picker = new QDateTimeEdit(s.dateTime, parent);
-      picker->setDisplayFormat(s.text);
-      picker->setCalendarPopup(true);
+      picker->setLocale(s.locale);
+      picker->setDisplayFormat(s.displayFormat);
+      picker->setCalendarPopup(s.calendarPopup);
       return picker;
     }
-    case ControlKind::Time:
-      return new QTimeEdit(s.dateTime.time(), parent);
   }
   return nullptr;
 }

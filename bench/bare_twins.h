@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QList>
+#include <QLocale>
 #include <QPixmap>
 #include <QRect>
 #include <QSize>
@@ -33,9 +34,19 @@ struct ControlSnapshot {
   QStringList rows;
   QList<QIcon> rowIcons;  // one per row of an icon list, else empty
   int currentRow = -1;
+  QList<int> selectedRows;  // of a list, which may have a current row not selected
+  int selectionMode = 0;
   int cursor = -1;  // of an edit or an editable combo
   QPixmap pixmap;
   QDateTime dateTime;
+  QString displayFormat;  // of a picker
+  bool calendarPopup = false;
+  QLocale locale;
+  // How an icon list lays its items out.
+  QSize iconSize;
+  QSize gridSize;
+  bool wordWrap = false;
+  Qt::ScrollBarPolicy verticalScrollBar = Qt::ScrollBarAsNeeded;
 };
 
 // A dialog as it was shown: its own paint and each control's contents.

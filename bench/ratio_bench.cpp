@@ -32,6 +32,7 @@
 #include "bench/bench_homes.h"
 #include "bench/ratio_context.h"
 #include "bench/raw_store.h"
+#include "display/color_palette_dlg.h"
 #include "display/colors.h"
 #include "platform/home.h"
 #include "platform/registry.h"
@@ -79,6 +80,7 @@ const DialogRow kDialogRows[] = {
     {"open_color_preferences", 32793},
     {"open_about", 57664},
     {"open_twilight_help", 0, &Make<CTwilightHelpDlg>},
+    {"open_color_palette", 0, &Make<CColorPaletteDlg>},
 };
 
 // Lets the windows of the last run go: deferred deletions, window-system events.
