@@ -44,10 +44,14 @@ void ReadCoordinates(const QString& key, int& longitudeOut, int& latitudeOut) {
   latitudeOut = TextToInt32(latitude);
 }
 
+double OffsetFromBias(QStringView biasText) {
+  return TextToDouble(biasText) * kHoursPerMinute * -1.0;
+}
+
 double StandardOffset(QStringView zoneKey) {
   QString biasText;
   ReadString(zoneKey, u"Bias", biasText);
-  return TextToDouble(biasText) * kHoursPerMinute * -1.0;
+  return OffsetFromBias(biasText);
 }
 
 // Asks without creating: CreateKey would answer too, but leave the key behind.
@@ -115,10 +119,9 @@ QStringList ListCityDisplayNames() {
   count = std::min(count, kMaxListedCities);
   QStringList names;
   names.reserve(qsizetype(count));
-  // One pass over the cities instead of an enumeration and a read per city.
-  const QList<SubKeyString> cities = ReadSubKeyStrings(kCities, u"Country");
-  for (uint32_t i = 0; i < count && i < uint32_t(cities.size()); ++i)
-    names.append(CityDisplayName(cities[i].name, cities[i].text));
+  // One statement for the cities instead of an enumeration and a read per city.
+  for (const SubKeyStrings& city : ReadSubKeyStrings(kCities, {u"Country"}, count))
+    names.append(CityDisplayName(city.name, city.texts[0]));
   if (uint32_t(names.size()) < count) {
     // Past the last key the enumeration gives an empty name, whose country is read from
     // "Cities\" itself, the same for every later index.
@@ -137,15 +140,21 @@ QStringList ListZoneEntries(ZoneRows& rows) {
   const uint32_t listed = std::min<uint32_t>(count, uint32_t(rows.size()));
   QStringList entries;
   entries.reserve(qsizetype(listed));
+  // One statement for the zones, as for the cities.
+  QList<SubKeyStrings> zones = ReadSubKeyStrings(kTimeZones, {u"Bias", u"Stdname"}, listed);
+  if (uint32_t(zones.size()) < listed) {
+    // Past the last key the enumeration gives an empty name, whose values are read from
+    // "TimeZones\" itself.
+    SubKeyStrings none{QString(), {QString(), QString()}};
+    ReadString(u"TimeZones\\", u"Bias", none.texts[0]);
+    ReadString(u"TimeZones\\", u"Stdname", none.texts[1]);
+    while (uint32_t(zones.size()) < listed) zones.append(none);
+  }
   for (uint32_t i = 0; i < listed; ++i) {
-    QString name;
-    EnumKey(kTimeZones, int(i), name);
-    rows[i] = TextToInt32(name);
-    const QString zoneKey = u"TimeZones\\"_s + name;
-    const double offset = StandardOffset(zoneKey);
-    QString stdName;
-    ReadString(zoneKey, u"Stdname", stdName);
-    entries.append(FormatZoneText(offset, stdName));
+    const SubKeyStrings& zone = zones[qsizetype(i)];
+    rows[i] = TextToInt32(zone.name);
+    const double offset = OffsetFromBias(zone.texts[0]);
+    entries.append(FormatZoneText(offset, zone.texts[1]));
   }
   return entries;
 }

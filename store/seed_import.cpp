@@ -110,16 +110,19 @@ Outcome WriteRecords(const SeedFormat& format, const QStringList& lines, uint32_
     if (!line.contains(format.nameEndsAt)) break;
     const std::optional<QStringList> parts = SplitRecord(format, line);
     if (!parts) continue;
-    const QString key = QString::fromUtf16(format.family) + u'\\' + parts->front();
+    // The record's key is opened once for all its values; each value is written and
+    // read back as WriteString and WriteNumber would.
+    KeyWriter record(QString::fromUtf16(format.family) + u'\\' + parts->front());
     for (qsizetype i = 0; i < format.fields.size(); ++i) {
       const Field& field = format.fields[i];
       const QString& text = (*parts)[i + 1];
       if (field.kind == Kind::Number) {
-        WriteNumber(key, field.valueName, AsNumberField(text));
-      } else if (WriteString(key, field.valueName, text) == 0 && i == 0) {
+        record.WriteNumber(field.valueName, AsNumberField(text));
+      } else if (record.WriteString(field.valueName, text) == 0 && i == 0) {
         return Outcome::FirstWriteFailed;
       }
     }
+    record.Commit();
     ++*records;
   }
   return Outcome::Done;

@@ -1,5 +1,7 @@
 #include "store/settings_store.h"
 
+#include <utility>
+
 #include "platform/registry.h"
 
 namespace quorlith {
@@ -12,6 +14,18 @@ std::optional<QString> FullPath(QStringView key) {
   QString path = StoreRoot() + key.toString();
   if (path.size() > kMaxFullPath) return std::nullopt;
   return path;
+}
+
+// What follows a successful set: one read of the value into a 2048-byte buffer, which a
+// longer string does not fit.
+bool StringReadsBack(Registry& registry, Registry::KeyId id, const Registry::ValueName& name) {
+  const std::optional<RegistryValue> back = registry.QueryValue(id, name);
+  return back && back->type == RegistryValue::Type::String && back->text.size() <= kMaxFullPath;
+}
+
+void SetNumberAndReadBack(Registry& registry, Registry::KeyId id, const Registry::ValueName& name,
+                          uint32_t number) {
+  if (registry.SetNumber(id, name, number)) registry.QueryValue(id, name);
 }
 
 std::optional<Registry::KeyId> OpenForRead(QStringView key) {
@@ -44,12 +58,10 @@ int WriteString(QStringView key, QStringView valueName, QStringView text) {
   Registry::Transaction transaction(*registry);
   Registry::Disposition disposition;
   const std::optional<Registry::KeyId> id = registry->CreateKey(*path, &disposition);
-  if (!id || !registry->SetString(*id, valueName, text)) return 0;
-  // The read-back goes into a 2048-byte buffer: a longer string does not fit.
-  const std::optional<RegistryValue> back = registry->QueryValue(*id, valueName);
-  if (!transaction.Commit() || !back || back->type != RegistryValue::Type::String ||
-      back->text.size() > kMaxFullPath)
-    return 0;
+  const Registry::ValueName name(valueName);
+  if (!id || !registry->SetString(*id, name, text)) return 0;
+  const bool readBack = StringReadsBack(*registry, *id, name);
+  if (!transaction.Commit() || !readBack) return 0;
   return disposition == Registry::Disposition::Created ? 1 : 2;
 }
 
@@ -74,8 +86,41 @@ void WriteNumber(QStringView key, QStringView valueName, uint32_t number) {
   if (!registry || !path) return;
   Registry::Transaction transaction(*registry);
   const std::optional<Registry::KeyId> id = registry->CreateKey(*path);
-  if (id && registry->SetNumber(*id, valueName, number)) registry->QueryValue(*id, valueName);
+  if (id) SetNumberAndReadBack(*registry, *id, Registry::ValueName(valueName), number);
   transaction.Commit();
+}
+
+KeyWriter::KeyWriter(QStringView key) : registry_(ActiveRegistry()) {
+  const std::optional<QString> path = FullPath(key);
+  if (!registry_ || !path) return;
+  transaction_.emplace(*registry_);
+  Registry::Disposition disposition;
+  id_ = registry_->CreateKey(*path, &disposition);
+  created_ = disposition == Registry::Disposition::Created;
+}
+
+KeyWriter::~KeyWriter() = default;
+
+int KeyWriter::WriteString(QStringView valueName, QStringView text) {
+  if (!id_) return 0;
+  // Nested in the writer's own, as WriteString nests in a caller's.
+  Registry::Transaction transaction(*registry_);
+  const Registry::ValueName name(valueName);
+  if (!registry_->SetString(*id_, name, text)) return 0;
+  const bool readBack = StringReadsBack(*registry_, *id_, name);
+  if (!transaction.Commit() || !readBack) return 0;
+  return std::exchange(created_, false) ? 1 : 2;
+}
+
+void KeyWriter::WriteNumber(QStringView valueName, uint32_t number) {
+  if (!id_) return;
+  Registry::Transaction transaction(*registry_);
+  SetNumberAndReadBack(*registry_, *id_, Registry::ValueName(valueName), number);
+  transaction.Commit();
+}
+
+bool KeyWriter::Commit() {
+  return transaction_ && transaction_->Commit();
 }
 
 void ReadString(QStringView key, QStringView valueName, QString& buffer) {
@@ -111,25 +156,35 @@ void EnumKey(QStringView key, int index, QString& nameBuffer) {
   if (name) nameBuffer = AsBuffer(*name);
 }
 
-QList<SubKeyString> ReadSubKeyStrings(QStringView key, QStringView valueName) {
-  QList<SubKeyString> rows;
-  if (!ActiveRegistry()) return rows;
+QList<SubKeyStrings> ReadSubKeyStrings(QStringView key,
+                                       std::initializer_list<QStringView> valueNames,
+                                       int64_t limit) {
+  QList<SubKeyStrings> rows;
+  if (!ActiveRegistry() || limit == 0) return rows;
   Registry::ReadScope scope(*ActiveRegistry());
   const std::optional<Registry::KeyId> id = OpenForRead(key);
   if (!id) return rows;
-  const auto found = ActiveRegistry()->SubKeysWithValue(*id, valueName);
+  const std::span<const QStringView> names(valueNames.begin(), valueNames.size());
+  const QList<Registry::SubKeyValues> found =
+      ActiveRegistry()->SubKeysWithValues(*id, names, limit < 0 ? -1 : limit);
   rows.reserve(found.size());
   const qsizetype pathBeforeName = StoreRoot().size() + key.size() + 1;
-  for (const auto& [stored, value] : found) {
-    if (stored.contains(QChar(0)) || pathBeforeName + stored.size() > kMaxFullPath) {
-      // A name its buffer cuts short leads the read elsewhere, as it would one by one.
-      SubKeyString row{AsBuffer(stored), {}};
-      ReadString(key.toString() + u'\\' + row.name, valueName, row.text);
-      rows.append(std::move(row));
+  for (const Registry::SubKeyValues& stored : found) {
+    SubKeyStrings row{AsBuffer(stored.name), {}};
+    row.texts.reserve(qsizetype(names.size()));
+    if (stored.name.contains(QChar(0)) || pathBeforeName + stored.name.size() > kMaxFullPath) {
+      // A name its buffer cuts short leads the reads elsewhere, as they would one by one.
+      for (QStringView valueName : names) {
+        QString text;
+        ReadString(key.toString() + u'\\' + row.name, valueName, text);
+        row.texts.append(text);
+      }
     } else {
-      const bool text = value && value->type == RegistryValue::Type::String;
-      rows.append({stored, text ? AsBuffer(value->text) : QString()});
+      for (const std::optional<RegistryValue>& value : stored.values)
+        row.texts.append(value && value->type == RegistryValue::Type::String ? AsBuffer(value->text)
+                                                                             : QString());
     }
+    rows.append(std::move(row));
   }
   return rows;
 }

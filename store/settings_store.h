@@ -7,8 +7,10 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 #include "platform/registry.h"
@@ -36,14 +38,41 @@ void ReadNumber(QStringView key, QStringView valueName, uint32_t& number);
 void ReadNumber(QStringView key, QStringView valueName, int& number);
 void EnumKey(QStringView key, int index, QString& nameBuffer);
 
-// EnumKey of every index in turn, each name with ReadString(key + "\" + name,
-// valueName) into an empty buffer: the same names and texts, read in one pass. Empty
-// when the key is missing.
-struct SubKeyString {
+// EnumKey of the indices 0 to limit - 1 in turn (every index without a limit), each name
+// with ReadString(key + "\" + name, valueName) of each value name into an empty buffer:
+// the same names and texts, read in one statement. Empty when the key is missing. At
+// most Registry::kMaxListedValues value names.
+struct SubKeyStrings {
   QString name;
-  QString text;
+  QStringList texts;  // one per value name
 };
-QList<SubKeyString> ReadSubKeyStrings(QStringView key, QStringView valueName);
+QList<SubKeyStrings> ReadSubKeyStrings(QStringView key,
+                                       std::initializer_list<QStringView> valueNames,
+                                       int64_t limit = -1);
+
+// Several values of one key written as a seed record's are: the key is opened (created
+// with every missing key on its path) once for all of them instead of once per value,
+// and each write sets and reads back its value as WriteString and WriteNumber do. The
+// writes land together when Commit succeeds, or with the caller's transaction.
+class KeyWriter {
+ public:
+  explicit KeyWriter(QStringView key);
+  ~KeyWriter();
+  KeyWriter(const KeyWriter&) = delete;
+  KeyWriter& operator=(const KeyWriter&) = delete;
+
+  // As WriteString: 0 on failure, 1 for the first write to a key this writer created,
+  // else 2.
+  int WriteString(QStringView valueName, QStringView text);
+  void WriteNumber(QStringView valueName, uint32_t number);
+  bool Commit();
+
+ private:
+  Registry* registry_;
+  std::optional<Registry::Transaction> transaction_;
+  std::optional<Registry::KeyId> id_;
+  bool created_ = false;
+};
 
 // Reads made while it lives see one snapshot of the store and take the file's lock once,
 // which makes a long list of reads several times faster. No writes while it lives.

@@ -125,12 +125,15 @@ TEST(AsBufferTest, KeepsUpToTheFirstNulAndAtMost1023Units) {
   for (const auto& r : rows) EXPECT_EQ(AsBuffer(r.text), r.held) << r.what;
 }
 
-// The one-pass read gives what EnumKey and ReadString give index by index, whatever the
-// subkeys hold, names their buffers cut short included.
+// The one-statement read gives what EnumKey and ReadString give index by index, for
+// every value name asked for, whatever the subkeys hold, names their buffers cut short
+// included, and stops after the first limit keys.
 TEST_F(SettingsStoreTest, SubKeyStringsAreWhatEnumerationAndReadsGive) {
   WriteString(u"Cities\\Paris", u"Country", u"France");
+  WriteString(u"Cities\\Paris", u"Code", u"33");
   WriteString(u"Cities\\Oslo", u"COUNTRY", u"Norway");
   WriteNumber(u"Cities\\Lima", u"Country", 51);
+  WriteString(u"Cities\\Lima", u"code", u"51");
   CreateKey(u"Cities\\Nowhere");
   WriteString(u"Cities\\Kolkata (Calcutta)", u"Country", QString(1023, u'i'));
   // Names no store operation would write, made below the store's own checks.
@@ -141,26 +144,35 @@ TEST_F(SettingsStoreTest, SubKeyStringsAreWhatEnumerationAndReadsGive) {
     const std::optional<Registry::KeyId> key = registry_->CreateKey(root + name);
     ASSERT_TRUE(key);
     registry_->SetString(*key, u"Country", u"Far away");
+    registry_->SetString(*key, u"Code", u"0");
   }
   WriteString(u"Cities\\Nul", u"Country", u"Short");
 
-  std::vector<std::pair<QString, QString>> expected;
+  using Row = std::pair<QString, QStringList>;
+  std::vector<Row> expected;
   for (int i = 0;; ++i) {
     QString name;
     EnumKey(u"Cities", i, name);
     if (name.isEmpty()) break;
-    QString text;
-    ReadString(u"Cities\\"_s + name, u"Country", text);
-    expected.push_back({name, text});
+    QString country;
+    QString code;
+    ReadString(u"Cities\\"_s + name, u"Country", country);
+    ReadString(u"Cities\\"_s + name, u"Code", code);
+    expected.push_back({name, {country, code}});
   }
   ASSERT_EQ(expected.size(), 8u);
-  EXPECT_EQ(expected[2].second, u"");       // a number is no string
-  EXPECT_EQ(expected[6].second, u"Short");  // the name cut at its NUL reads "Nul"
-  std::vector<std::pair<QString, QString>> read;
-  for (const SubKeyString& row : ReadSubKeyStrings(u"Cities", u"Country"))
-    read.push_back({row.name, row.text});
-  EXPECT_EQ(read, expected);
-  EXPECT_TRUE(ReadSubKeyStrings(u"Nowhere", u"Country").isEmpty());
+  EXPECT_EQ(expected[2].second, (QStringList{u""_s, u"51"_s}));     // a number is no string
+  EXPECT_EQ(expected[6].second, (QStringList{u"Short"_s, u""_s}));  // cut at its NUL: "Nul"
+  auto read = [](int64_t limit) {
+    std::vector<Row> rows;
+    for (const SubKeyStrings& row : ReadSubKeyStrings(u"Cities", {u"Country", u"Code"}, limit))
+      rows.push_back({row.name, row.texts});
+    return rows;
+  };
+  EXPECT_EQ(read(-1), expected);
+  EXPECT_EQ(read(3), std::vector<Row>(expected.begin(), expected.begin() + 3));
+  EXPECT_TRUE(read(0).empty());
+  EXPECT_TRUE(ReadSubKeyStrings(u"Nowhere", {u"Country"}).isEmpty());
 }
 
 TEST_F(SettingsStoreTest, NumbersAreUnsignedWordsThatSignedCallersConvert) {
@@ -181,6 +193,27 @@ TEST_F(SettingsStoreTest, PathsThatCannotBeKeysFail) {
   EXPECT_EQ(CreateKey(QString(1023 - StoreRoot().size(), u'k')), 0);
   EXPECT_EQ(WriteString(u"Cities\\\\Paris", u"Country", u"France"), 0);
   EXPECT_EQ(CreateKey(u"Cities\\\\Paris"), 2);
+}
+
+// Every spelling of a path that names a key finds the same one, case folded across
+// Unicode in any part (characters beyond the BMP included); an empty part names none.
+TEST_F(SettingsStoreTest, PathSpellingsFindTheSameKey) {
+  const std::optional<Registry::KeyId> key =
+      registry_->CreateKey(u"Software\\Cities\\Zürich \U00010400\\Old Town"_s);
+  ASSERT_TRUE(key);
+  for (const QString& same : {u"software\\CITIES\\ZÜRICH \U00010428\\old town"_s,
+                              u"Software\\Cities\\Zürich \U00010400\\Old Town\\"_s})
+    EXPECT_EQ(registry_->OpenKey(same), key) << qPrintable(same);
+  EXPECT_EQ(registry_->OpenKey(u""_s), Registry::KeyId(0)) << "the root";
+  for (const QString& none : {u"\\"_s, u"\\Software"_s, u"Software\\\\Cities"_s,
+                              u"Software\\Cities\\\\"_s, u"Software\\Citie"_s})
+    EXPECT_EQ(registry_->OpenKey(none), std::nullopt) << qPrintable(none);
+  EXPECT_EQ(registry_->CreateKey(u"Software\\\\Cities"_s), std::nullopt);
+  // Reopened, nothing is remembered: the names are found in the file as folded.
+  const QStringList names = registry_->SubKeyNames(*registry_->OpenKey(u"SOFTWARE\\cities"_s));
+  EXPECT_EQ(names, QStringList{u"Zürich \U00010400"_s});
+  ReopenStore();
+  EXPECT_EQ(registry_->OpenKey(u"SOFTWARE\\CITIES\\zürich \U00010428\\OLD TOWN"_s), key);
 }
 
 TEST_F(SettingsStoreTest, WritesAreThereAfterReopening) {
