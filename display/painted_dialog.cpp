@@ -48,7 +48,9 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
     }
     case ControlKind::Combo:
     case ControlKind::ComboEdit: {
-      auto* combo = new QComboBox(parent);
+      // The sorted combos take the long lists of the store (cities, currencies): their
+      // rows are a string list from the start, which fills without an item per row.
+      QComboBox* combo = c.styles & kStyleSorted ? NewListCombo(parent) : new QComboBox(parent);
       combo->setEditable(c.kind == ControlKind::ComboEdit);
       if (combo->isEditable()) {
         combo->setInsertPolicy(QComboBox::NoInsert);

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QStringListModel>
 #include <QVariant>
 #include <algorithm>
 
@@ -47,13 +48,29 @@ int AddRow(QComboBox* combo, const QString& text) {
   return index;
 }
 
-void AddRows(QComboBox* combo, const QStringList& texts) {
-  if (!HasSortedStyle(combo)) return combo->addItems(texts);
-  if (combo->count() > 0) {
-    for (const QString& text : texts) AddRow(combo, text);
+void SetRows(QComboBox* combo, const QStringList& rows) {
+  // The combo's own item model costs an item, a variant and a signal per row to fill and
+  // as much again to free; a string list model holds the (shared) list itself. Rows
+  // added later one by one go into it as into any model.
+  if (auto* list = qobject_cast<QStringListModel*>(combo->model())) {
+    list->setStringList(rows);
+    // As a combo that gets its first rows, it shows the first.
+    if (combo->currentIndex() < 0 && !rows.isEmpty()) combo->setCurrentIndex(0);
     return;
   }
-  combo->addItems(SortedRows(texts));
+  combo->setModel(new QStringListModel(rows, combo));
+}
+
+QComboBox* NewListCombo(QWidget* parent) {
+  auto* combo = new QComboBox(parent);
+  combo->setModel(new QStringListModel(combo));
+  return combo;
+}
+
+void AddRows(QComboBox* combo, const QStringList& texts) {
+  if (combo->count() == 0) return SetRows(combo, HasSortedStyle(combo) ? SortedRows(texts) : texts);
+  if (!HasSortedStyle(combo)) return combo->addItems(texts);
+  for (const QString& text : texts) AddRow(combo, text);
 }
 
 QStringList SortedRows(QStringList texts) {
@@ -71,6 +88,15 @@ int AddRow(QListWidget* list, const QString& text) {
   }
   list->insertItem(index, text);
   return index;
+}
+
+void AddRows(QListWidget* list, const QStringList& texts) {
+  if (!HasSortedStyle(list)) return list->addItems(texts);
+  if (list->count() > 0) {
+    for (const QString& text : texts) AddRow(list, text);
+    return;
+  }
+  list->addItems(SortedRows(texts));
 }
 
 int SelectRowByPrefix(QComboBox* combo, QStringView prefix) {

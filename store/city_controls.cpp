@@ -33,14 +33,13 @@ void FillCityCombos(std::initializer_list<QComboBox*> combos) {
       continue;
     }
     if (sorted.isEmpty()) sorted = SortedRows(names);
-    const bool hadSelection = combo->currentIndex() >= 0;
-    combo->addItems(sorted);
-    if (!hadSelection) combo->setCurrentIndex(-1);
+    SetRows(combo, sorted);
+    combo->setCurrentIndex(-1);
   }
 }
 
 void FillCityListBox(QListWidget* list) {
-  for (const QString& name : ListCityDisplayNames()) AddRow(list, name);
+  AddRows(list, ListCityDisplayNames());
 }
 
 void SelectCurrentCityRow(QListWidget* list) {

@@ -79,7 +79,9 @@ QString CurrentCityKeyName() {
 
 QString CityDisplayName(QStringView keyName, QStringView country) {
   if (keyName == kKolkataKey) return kKolkataDisplay.toString();
-  return keyName.toString().append(u" (").append(country).append(u')');
+  QString shown;
+  shown.reserve(keyName.size() + country.size() + 3);
+  return shown.append(keyName).append(u" (").append(country).append(u')');
 }
 
 QString ShownCityName(QStringView displayName) {

@@ -42,6 +42,17 @@ QString AsBuffer(QStringView text) {
   return text.left(nul < 0 ? kMaxFullPath : std::min(nul, kMaxFullPath)).toString();
 }
 
+namespace {
+
+// AsBuffer of a text read from the store: nearly always the text itself, kept without
+// a copy.
+QString StoredAsBuffer(QString text) {
+  if (text.size() <= kMaxFullPath && !text.contains(QChar(0))) return text;
+  return AsBuffer(text);
+}
+
+}  // namespace
+
 StoreSnapshot::StoreSnapshot() {
   if (Registry* registry = ActiveRegistry()) scope_.emplace(*registry);
 }
@@ -129,7 +140,7 @@ void ReadString(QStringView key, QStringView valueName, QString& buffer) {
   const std::optional<Registry::KeyId> id = OpenForRead(key);
   if (!id) return;
   const std::optional<RegistryValue> v = ActiveRegistry()->QueryValue(*id, valueName);
-  if (v && v->type == RegistryValue::Type::String) buffer = AsBuffer(v->text);
+  if (v && v->type == RegistryValue::Type::String) buffer = StoredAsBuffer(v->text);
 }
 
 void ReadNumber(QStringView key, QStringView valueName, uint32_t& number) {
@@ -153,7 +164,7 @@ void EnumKey(QStringView key, int index, QString& nameBuffer) {
   const std::optional<Registry::KeyId> id = OpenForRead(key);
   if (!id) return;
   const std::optional<QString> name = ActiveRegistry()->EnumKey(*id, index);
-  if (name) nameBuffer = AsBuffer(*name);
+  if (name) nameBuffer = StoredAsBuffer(*name);
 }
 
 QList<SubKeyStrings> ReadSubKeyStrings(QStringView key,
@@ -170,7 +181,7 @@ QList<SubKeyStrings> ReadSubKeyStrings(QStringView key,
   rows.reserve(found.size());
   const qsizetype pathBeforeName = StoreRoot().size() + key.size() + 1;
   for (const Registry::SubKeyValues& stored : found) {
-    SubKeyStrings row{AsBuffer(stored.name), {}};
+    SubKeyStrings row{StoredAsBuffer(stored.name), {}};
     row.texts.reserve(qsizetype(names.size()));
     if (stored.name.contains(QChar(0)) || pathBeforeName + stored.name.size() > kMaxFullPath) {
       // A name its buffer cuts short leads the reads elsewhere, as they would one by one.
@@ -181,8 +192,9 @@ QList<SubKeyStrings> ReadSubKeyStrings(QStringView key,
       }
     } else {
       for (const std::optional<RegistryValue>& value : stored.values)
-        row.texts.append(value && value->type == RegistryValue::Type::String ? AsBuffer(value->text)
-                                                                             : QString());
+        row.texts.append(value && value->type == RegistryValue::Type::String
+                             ? StoredAsBuffer(value->text)
+                             : QString());
     }
     rows.append(std::move(row));
   }

@@ -10,8 +10,16 @@ namespace quorlith {
 
 void FillCurrencyCombos(const CurrencyPickers& pickers) {
   const QStringList entries = CurrencyEntries();
-  for (QComboBox* picker : pickers)
-    for (const QString& entry : entries) AddRow(picker, entry);
+  // Sorted once for every empty sorted picker; the others take the rows as AddRow would.
+  QStringList sorted;
+  for (QComboBox* picker : pickers) {
+    if (!HasSortedStyle(picker) || picker->count() > 0) {
+      AddRows(picker, entries);
+      continue;
+    }
+    if (sorted.isEmpty()) sorted = SortedRows(entries);
+    SetRows(picker, sorted);
+  }
   const std::array<uint32_t, kCurrencyRows> positions = ReadCurrencyPositions();
   for (int k = 0; k < kCurrencyRows; ++k) {
     QComboBox* picker = pickers[k];

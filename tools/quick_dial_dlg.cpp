@@ -63,8 +63,7 @@ CQuickDialDlg::CQuickDialDlg(QWidget* parent)
 }
 
 void CQuickDialDlg::OnInitDialog() {
-  FillCityCombo(youAreIn_);
-  FillCityCombo(destination_);
+  FillCityCombos({youAreIn_, destination_});
   QString current;
   ReadString(u"CityName", u"CityName", current);
   // No row for the current city leaves both pickers without a selection.
