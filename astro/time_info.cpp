@@ -28,6 +28,8 @@ SystemTime ReadWorkingDate() {
 }
 
 TimeInfoValues LoadTimeInfo() {
+  // One look at the store for every read of the paint.
+  const StoreSnapshot snapshot;
   const QString name = CurrentCityKeyName();
 
   int longitude = 0;
