@@ -554,33 +554,29 @@ sqlite3_stmt* Registry::ListingStatement(qsizetype values) {
   return st;
 }
 
-QList<Registry::SubKeyValues> Registry::SubKeysWithValues(KeyId key,
-                                                          std::span<const QStringView> valueNames,
-                                                          int64_t limit) {
-  QList<SubKeyValues> rows;
-  const qsizetype values = qsizetype(valueNames.size());
-  if (values > kMaxListedValues) return rows;
-  sqlite3_stmt* listing = ListingStatement(values);
-  if (!listing) return rows;
+void Registry::VisitSubKeys(KeyId key, std::span<const QStringView> valueNames, int64_t limit,
+                            const SubKeyVisitor& visit) {
+  const qsizetype count = qsizetype(valueNames.size());
+  if (count > kMaxListedValues) return;
+  sqlite3_stmt* listing = ListingStatement(count);
+  if (!listing) return;
   StatementUse st(listing);
   sqlite3_bind_int64(*st, 1, key);
   sqlite3_bind_int64(*st, 2, limit);
-  for (qsizetype v = 0; v < values; ++v) st.BindHeld(int(v + 3), Fold(valueNames[size_t(v)]));
+  for (qsizetype v = 0; v < count; ++v) st.BindHeld(int(v + 3), Fold(valueNames[size_t(v)]));
+  std::array<std::optional<RegistryValue>, kMaxListedValues> values;
   int rc;
   while ((rc = sqlite3_step(*st)) == SQLITE_ROW) {
-    SubKeyValues row{ColumnText(*st, 0), {}};
-    row.values.reserve(values);
-    for (qsizetype v = 0; v < values; ++v) {
+    for (qsizetype v = 0; v < count; ++v) {
       const int column = int(1 + 2 * v);
       if (sqlite3_column_type(*st, column) == SQLITE_NULL)
-        row.values.push_back(std::nullopt);
+        values[size_t(v)].reset();
       else
-        row.values.push_back(ColumnValue(*st, column));
+        values[size_t(v)] = ColumnValue(*st, column);
     }
-    rows.push_back(std::move(row));
+    visit(ColumnText(*st, 0), std::span(values.data(), size_t(count)));
   }
   if (rc != SQLITE_DONE) Fail("listing keys");
-  return rows;
 }
 
 QList<std::pair<QString, RegistryValue>> Registry::Values(KeyId key) {

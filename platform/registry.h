@@ -69,16 +69,14 @@ class Registry {
   // Name of the index-th subkey in creation order, std::nullopt past the last.
   std::optional<QString> EnumKey(KeyId key, int index);
   QStringList SubKeyNames(KeyId key);
-  // The first limit subkeys' names in creation order, each with its values of those
-  // names (std::nullopt where it has none), in one statement. At most kMaxListedValues
-  // names.
+  // Calls visit with each of the first limit subkeys (all of them for a negative limit)
+  // in creation order: its name and its values of those names, std::nullopt where it
+  // has none, read in one statement. At most kMaxListedValues names.
   static constexpr qsizetype kMaxListedValues = 4;
-  struct SubKeyValues {
-    QString name;
-    QList<std::optional<RegistryValue>> values;  // one per name asked for
-  };
-  QList<SubKeyValues> SubKeysWithValues(KeyId key, std::span<const QStringView> valueNames,
-                                        int64_t limit = -1);
+  using SubKeyVisitor = std::function<void(const QString& name,
+                                           std::span<const std::optional<RegistryValue>> values)>;
+  void VisitSubKeys(KeyId key, std::span<const QStringView> valueNames, int64_t limit,
+                    const SubKeyVisitor& visit);
   QList<std::pair<QString, RegistryValue>> Values(KeyId key);
   // Removes the key with its whole subtree; false if it could not be removed.
   bool DeleteKey(QStringView path);

@@ -99,11 +99,21 @@ void AddRows(QListWidget* list, const QStringList& texts) {
   list->addItems(SortedRows(texts));
 }
 
+QStringList RowTexts(const QComboBox* combo) {
+  if (const auto* list = qobject_cast<const QStringListModel*>(combo->model()))
+    return list->stringList();
+  QStringList rows;
+  rows.reserve(combo->count());
+  for (int i = 0; i < combo->count(); ++i) rows << combo->itemText(i);
+  return rows;
+}
+
 int SelectRowByPrefix(QComboBox* combo, QStringView prefix) {
-  const int count = combo->count();
+  const QStringList rows = RowTexts(combo);
+  const int count = int(rows.size());
   for (int k = 1; k <= count; ++k) {
     const int row = k % count;
-    if (QStringView(combo->itemText(row)).startsWith(prefix, Qt::CaseInsensitive)) {
+    if (rows[row].startsWith(prefix, Qt::CaseInsensitive)) {
       combo->setCurrentIndex(row);
       return row;
     }

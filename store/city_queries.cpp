@@ -122,8 +122,10 @@ QStringList ListCityDisplayNames() {
   QStringList names;
   names.reserve(qsizetype(count));
   // One statement for the cities instead of an enumeration and a read per city.
-  for (const SubKeyStrings& city : ReadSubKeyStrings(kCities, {u"Country"}, count))
-    names.append(CityDisplayName(city.name, city.texts[0]));
+  ForEachSubKeyString(kCities, {u"Country"}, count,
+                      [&](const QString& name, std::span<const QString> texts) {
+                        names.append(CityDisplayName(name, texts[0]));
+                      });
   if (uint32_t(names.size()) < count) {
     // Past the last key the enumeration gives an empty name, whose country is read from
     // "Cities\" itself, the same for every later index.

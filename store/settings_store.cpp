@@ -167,37 +167,46 @@ void EnumKey(QStringView key, int index, QString& nameBuffer) {
   if (name) nameBuffer = StoredAsBuffer(*name);
 }
 
+void ForEachSubKeyString(QStringView key, std::initializer_list<QStringView> valueNames,
+                         int64_t limit, const SubKeyStringVisitor& visit) {
+  Registry* registry = ActiveRegistry();
+  if (!registry || limit == 0) return;
+  const Registry::ReadScope scope(*registry);
+  const std::optional<Registry::KeyId> id = OpenForRead(key);
+  if (!id) return;
+  const std::span<const QStringView> names(valueNames.begin(), valueNames.size());
+  const qsizetype pathBeforeName = StoreRoot().size() + key.size() + 1;
+  std::array<QString, Registry::kMaxListedValues> texts;
+  registry->VisitSubKeys(
+      *id, names, limit < 0 ? -1 : limit,
+      [&](const QString& stored, std::span<const std::optional<RegistryValue>> values) {
+        const QString name = StoredAsBuffer(stored);
+        if (stored.contains(QChar(0)) || pathBeforeName + stored.size() > kMaxFullPath) {
+          // A name its buffer cuts short leads the reads elsewhere, as they would one by one.
+          for (size_t v = 0; v < names.size(); ++v) {
+            texts[v].clear();
+            ReadString(key.toString() + u'\\' + name, names[v], texts[v]);
+          }
+        } else {
+          for (size_t v = 0; v < names.size(); ++v) {
+            const std::optional<RegistryValue>& value = values[v];
+            texts[v] = value && value->type == RegistryValue::Type::String
+                           ? StoredAsBuffer(value->text)
+                           : QString();
+          }
+        }
+        visit(name, std::span<const QString>(texts.data(), names.size()));
+      });
+}
+
 QList<SubKeyStrings> ReadSubKeyStrings(QStringView key,
                                        std::initializer_list<QStringView> valueNames,
                                        int64_t limit) {
   QList<SubKeyStrings> rows;
-  if (!ActiveRegistry() || limit == 0) return rows;
-  Registry::ReadScope scope(*ActiveRegistry());
-  const std::optional<Registry::KeyId> id = OpenForRead(key);
-  if (!id) return rows;
-  const std::span<const QStringView> names(valueNames.begin(), valueNames.size());
-  const QList<Registry::SubKeyValues> found =
-      ActiveRegistry()->SubKeysWithValues(*id, names, limit < 0 ? -1 : limit);
-  rows.reserve(found.size());
-  const qsizetype pathBeforeName = StoreRoot().size() + key.size() + 1;
-  for (const Registry::SubKeyValues& stored : found) {
-    SubKeyStrings row{StoredAsBuffer(stored.name), {}};
-    row.texts.reserve(qsizetype(names.size()));
-    if (stored.name.contains(QChar(0)) || pathBeforeName + stored.name.size() > kMaxFullPath) {
-      // A name its buffer cuts short leads the reads elsewhere, as they would one by one.
-      for (QStringView valueName : names) {
-        QString text;
-        ReadString(key.toString() + u'\\' + row.name, valueName, text);
-        row.texts.append(text);
-      }
-    } else {
-      for (const std::optional<RegistryValue>& value : stored.values)
-        row.texts.append(value && value->type == RegistryValue::Type::String
-                             ? StoredAsBuffer(value->text)
-                             : QString());
-    }
-    rows.append(std::move(row));
-  }
+  ForEachSubKeyString(key, valueNames, limit,
+                      [&](const QString& name, std::span<const QString> texts) {
+                        rows.append({name, QStringList(texts.begin(), texts.end())});
+                      });
   return rows;
 }
 

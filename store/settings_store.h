@@ -9,9 +9,12 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 
 #include "platform/registry.h"
 
@@ -39,9 +42,14 @@ void ReadNumber(QStringView key, QStringView valueName, int& number);
 void EnumKey(QStringView key, int index, QString& nameBuffer);
 
 // EnumKey of the indices 0 to limit - 1 in turn (every index without a limit), each name
-// with ReadString(key + "\" + name, valueName) of each value name into an empty buffer:
-// the same names and texts, read in one statement. Empty when the key is missing. At
+// with ReadString(key + "\\" + name, valueName) of each value name into an empty buffer:
+// the same names and texts, read in one statement. Nothing when the key is missing. At
 // most Registry::kMaxListedValues value names.
+using SubKeyStringVisitor =
+    std::function<void(const QString& name, std::span<const QString> texts)>;
+void ForEachSubKeyString(QStringView key, std::initializer_list<QStringView> valueNames,
+                         int64_t limit, const SubKeyStringVisitor& visit);
+// The same as a list.
 struct SubKeyStrings {
   QString name;
   QStringList texts;  // one per value name
