@@ -190,7 +190,10 @@ std::unique_ptr<Registry> Registry::Open(const QString& file, QString* error) {
     const char* sql;
   } const prepared[] = {
       {&s.findChild, "SELECT id FROM keys WHERE parent=?1 AND folded=?2"},
-      {&s.insertKey, "INSERT INTO keys(parent, name, folded) VALUES(?1, ?2, ?3)"},
+      // A key that exists already is left alone and looked up instead.
+      {&s.insertKey,
+       "INSERT INTO keys(parent, name, folded) VALUES(?1, ?2, ?3) "
+       "ON CONFLICT(parent, folded) DO NOTHING"},
       {&s.setValue,
        "INSERT INTO vals(key, folded, name, type, data) VALUES(?1, ?2, ?3, ?4, ?5) "
        "ON CONFLICT(key, folded) DO UPDATE SET type=excluded.type, data=excluded.data"},
@@ -373,7 +376,9 @@ std::optional<Registry::KeyId> Registry::Resolve(QStringView path, bool create,
     return i + 1 == parts ? folded : QByteArray::fromRawData(folded.constData(), ends[i]);
   };
 
-  auto walk = [&](KeyId& id) {
+  // Under the write lock, a key to be created is not looked up first: inserting it
+  // finds out whether it exists.
+  auto walk = [&](KeyId& id, bool lookUpLast) {
     qsizetype i = parts;
     id = 0;
     while (i > 0) {
@@ -385,6 +390,7 @@ std::optional<Registry::KeyId> Registry::Resolve(QStringView path, bool create,
       --i;
     }
     for (; i < parts; ++i) {
+      if (i + 1 == parts && !lookUpLast) break;
       const qsizetype start = i ? ends[i - 1] + 1 : 0;
       const std::optional<KeyId> child =
           ChildKey(id, QByteArrayView(folded.constData() + start, ends[i] - start));
@@ -394,8 +400,9 @@ std::optional<Registry::KeyId> Registry::Resolve(QStringView path, bool create,
     }
     return i;
   };
+  const bool locked = create && writing_ && !transactionLost_;
   KeyId id = 0;
-  qsizetype i = walk(id);
+  qsizetype i = walk(id, !locked);
   if (i == parts) {
     if (disposition) *disposition = Disposition::Opened;
     return id;
@@ -404,36 +411,38 @@ std::optional<Registry::KeyId> Registry::Resolve(QStringView path, bool create,
 
   // Look again under the write lock: another instance may have made the key meanwhile.
   // A transaction that holds the lock already has just looked.
-  const bool locked = writing_;
   Transaction t(*this);
   if (!t.IsActive()) return std::nullopt;
   if (!locked) {
     SyncWithOtherInstances();
-    i = walk(id);
-    if (i == parts) {
-      if (!t.Commit()) return std::nullopt;
-      if (disposition) *disposition = Disposition::Opened;
-      return id;
-    }
+    i = walk(id, false);
   }
   if (!Writable()) return std::nullopt;
   const QList<QStringView> names = path.split(u'\\');
+  bool created = false;
   for (; i < parts; ++i) {
     const qsizetype start = i ? ends[i - 1] + 1 : 0;
-    StatementUse st(st_->insertKey);
-    sqlite3_bind_int64(*st, 1, id);
-    st.BindText(2, names[i]);
-    st.BindUtf8(3, QByteArrayView(folded.constData() + start, ends[i] - start));
-    if (sqlite3_step(*st) != SQLITE_DONE) {
-      Fail("creating a key");
-      return std::nullopt;
+    const QByteArrayView part(folded.constData() + start, ends[i] - start);
+    {
+      StatementUse st(st_->insertKey);
+      sqlite3_bind_int64(*st, 1, id);
+      st.BindText(2, names[i]);
+      st.BindUtf8(3, part);
+      if (sqlite3_step(*st) != SQLITE_DONE) {
+        Fail("creating a key");
+        return std::nullopt;
+      }
     }
-    id = sqlite3_last_insert_rowid(db_);
+    created = sqlite3_changes(db_) > 0;
+    const std::optional<KeyId> child =
+        created ? std::optional<KeyId>(sqlite3_last_insert_rowid(db_)) : ChildKey(id, part);
+    if (!child) return std::nullopt;
+    id = *child;
     Remember(folded.left(ends[i]), id);
   }
   if (!t.Commit()) return std::nullopt;
-  cursor_ = {};
-  if (disposition) *disposition = Disposition::Created;
+  if (created) cursor_ = {};
+  if (disposition) *disposition = created ? Disposition::Created : Disposition::Opened;
   return id;
 }
 
@@ -498,6 +507,28 @@ std::optional<RegistryValue> Registry::QueryValue(KeyId key, const ValueName& na
     return std::nullopt;
   }
   return ColumnValue(*st, 0);
+}
+
+std::optional<Registry::ReadBack> Registry::ReadValueBack(KeyId key, const ValueName& name,
+                                                          qsizetype maxUnits) {
+  StatementUse st(st_->getValue);
+  sqlite3_bind_int64(*st, 1, key);
+  st.BindUtf8(2, name.folded());
+  const int rc = sqlite3_step(*st);
+  if (rc != SQLITE_ROW) {
+    if (rc != SQLITE_DONE) Fail("reading a value");
+    return std::nullopt;
+  }
+  ReadBack back{RegistryValue::Type(sqlite3_column_int(*st, 0)), true};
+  if (back.type == RegistryValue::Type::Number) {
+    sqlite3_column_int64(*st, 1);
+  } else {
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(*st, 1));
+    const qsizetype bytes = sqlite3_column_bytes(*st, 1);
+    // No UTF-8 text has more UTF-16 units than bytes, so only a long one is counted.
+    back.fits = bytes <= maxUnits || QString::fromUtf8(data, bytes).size() <= maxUnits;
+  }
+  return back;
 }
 
 std::optional<QString> Registry::EnumKey(KeyId key, int index) {

@@ -66,6 +66,13 @@ class Registry {
   bool SetNumber(KeyId key, const ValueName& name, uint32_t number);
   std::optional<RegistryValue> QueryValue(KeyId key, QStringView name);
   std::optional<RegistryValue> QueryValue(KeyId key, const ValueName& name);
+  // Reads a value back as a buffer of maxUnits UTF-16 units would take it: its type and,
+  // for a string, whether it fits. std::nullopt when it cannot be read.
+  struct ReadBack {
+    RegistryValue::Type type;
+    bool fits;
+  };
+  std::optional<ReadBack> ReadValueBack(KeyId key, const ValueName& name, qsizetype maxUnits);
   // Name of the index-th subkey in creation order, std::nullopt past the last.
   std::optional<QString> EnumKey(KeyId key, int index);
   QStringList SubKeyNames(KeyId key);

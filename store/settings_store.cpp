@@ -19,13 +19,13 @@ std::optional<QString> FullPath(QStringView key) {
 // What follows a successful set: one read of the value into a 2048-byte buffer, which a
 // longer string does not fit.
 bool StringReadsBack(Registry& registry, Registry::KeyId id, const Registry::ValueName& name) {
-  const std::optional<RegistryValue> back = registry.QueryValue(id, name);
-  return back && back->type == RegistryValue::Type::String && back->text.size() <= kMaxFullPath;
+  const std::optional<Registry::ReadBack> back = registry.ReadValueBack(id, name, kMaxFullPath);
+  return back && back->type == RegistryValue::Type::String && back->fits;
 }
 
 void SetNumberAndReadBack(Registry& registry, Registry::KeyId id, const Registry::ValueName& name,
                           uint32_t number) {
-  if (registry.SetNumber(id, name, number)) registry.QueryValue(id, name);
+  if (registry.SetNumber(id, name, number)) registry.ReadValueBack(id, name, 0);
 }
 
 std::optional<Registry::KeyId> OpenForRead(QStringView key) {

@@ -214,6 +214,22 @@ TEST_F(SettingsStoreTest, PathSpellingsFindTheSameKey) {
   EXPECT_EQ(names, QStringList{u"Zürich \U00010400"_s});
   ReopenStore();
   EXPECT_EQ(registry_->OpenKey(u"SOFTWARE\\CITIES\\zürich \U00010428\\OLD TOWN"_s), key);
+  // Inside a transaction a key is made without a look first; one that is there is
+  // found, not made twice.
+  Registry::Transaction transaction(*registry_);
+  Registry::Disposition disposition;
+  EXPECT_EQ(registry_->CreateKey(u"software\\cities\\ZÜRICH \U00010400\\Old town"_s, &disposition),
+            key);
+  EXPECT_EQ(disposition, Registry::Disposition::Opened);
+  const std::optional<Registry::KeyId> added =
+      registry_->CreateKey(u"Software\\Cities\\Zürich \U00010400\\New Town"_s, &disposition);
+  EXPECT_EQ(disposition, Registry::Disposition::Created);
+  EXPECT_EQ(registry_->CreateKey(u"SOFTWARE\\Cities\\Zürich \U00010400\\NEW TOWN"_s, &disposition),
+            added);
+  EXPECT_EQ(disposition, Registry::Disposition::Opened);
+  ASSERT_TRUE(transaction.Commit());
+  EXPECT_EQ(registry_->SubKeyNames(*registry_->OpenKey(u"Software\\Cities\\Zürich \U00010400"_s)),
+            (QStringList{u"Old Town"_s, u"New Town"_s}));
 }
 
 TEST_F(SettingsStoreTest, WritesAreThereAfterReopening) {
