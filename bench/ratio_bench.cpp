@@ -6,8 +6,9 @@
 // (median microseconds of one operation), then the peak memory of a seed import in a
 // process of its own against a process that only opens the store,
 //   rss NAME OURS_KIB FLOOR_KIB RATIO
-// Run without arguments; a Release build gives the figures that count. An argument keeps
-// only the lines whose name holds it.
+// Run without arguments; a Release build gives the figures that count. An argument, a
+// regular expression, keeps only the lines whose name holds a match ("rss" lines are
+// named "rss_NAME").
 
 #include <unistd.h>
 

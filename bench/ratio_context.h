@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,10 @@ namespace quorlith::bench {
 
 class RatioContext {
  public:
-  RatioContext(QString root, std::string only) : root_(std::move(root)), only_(std::move(only)) {}
+  // The filter is a regular expression that a wanted name contains a match of.
+  RatioContext(QString root, const std::string& only) : root_(std::move(root)), only_(only) {}
 
-  // A name is wanted when it holds the filter (every name, without one).
-  bool Wanted(const std::string& name) const { return name.find(only_) != std::string::npos; }
+  bool Wanted(const std::string& name) const { return std::regex_search(name, only_); }
   // A folder of its own below the run's folder.
   QString Home(const char* name) const;
 
@@ -43,7 +44,7 @@ class RatioContext {
 
  private:
   QString root_;
-  std::string only_;
+  std::regex only_;
   QString shippedHome_;
   std::shared_ptr<Registry> shipped_;
   std::vector<Pair> pairs_;

@@ -137,7 +137,7 @@ void AddImportPairs(RatioContext& context) {
   const RatioContext* shared = &context;
   for (int cities : {10000, 100000}) {
     const std::string name = "import_cities_" + std::to_string(cities);
-    if (!context.Wanted(name)) continue;
+    if (!context.Wanted(name) && !context.Wanted(name + "_vs_rows")) continue;
     const QString ours = context.Home(cities == 10000 ? "import-10000" : "import-100000");
     const auto bytes = std::make_shared<QByteArray>(CitiesSeedFile(cities));
     Registry* registry = context.Keep(std::shared_ptr<Registry>(UseHome(ours)));
