@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QScreen>
-#include <algorithm>
 
 #include "app/bootstrap.h"
 #include "app/main_frame.h"
@@ -11,24 +9,12 @@
 #include "platform/message.h"
 #include "platform/message_box.h"
 #include "platform/paint.h"
+#include "platform/resources.h"
+#include "platform/screen_scale.h"
 #include "res/image_resources.h"
+#include "res/menu_resources.h"
 
 namespace quorlith {
-namespace {
-
-// Logical height the main window should take at most: the rest stays for the desktop.
-constexpr double kScreenShare = 0.8;
-constexpr int kWindowHeight = 320;  // the handheld's screen
-constexpr int kMaxScale = 8;
-
-bool IsHeadlessPlatform(int argc, char** argv) {
-  QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-  for (int i = 1; i + 1 < argc; ++i)
-    if (qstrcmp(argv[i], "-platform") == 0) platform = argv[i + 1];
-  return platform.startsWith("offscreen") || platform.startsWith("minimal");
-}
-
-}  // namespace
 
 COrvanetravelApp::COrvanetravelApp() = default;
 COrvanetravelApp::~COrvanetravelApp() {
@@ -52,30 +38,24 @@ bool COrvanetravelApp::InitInstance() {
 bool COrvanetravelApp::CreateMainWindow() {
   if (!document_.OnNewDocument()) return false;
   frame_ = std::make_unique<CMainFrame>(&document_);
+  ChooseDesktopScale(*frame_);
   frame_->show();
   frame_->repaint();
   return true;
 }
 
-void ChooseDesktopScale(int argc, char** argv) {
+void PrepareDesktopScale() {
+  // Qt's own factor for a high-density screen is whole as well, so the product is.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-  if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR") || IsHeadlessPlatform(argc, argv)) return;
-  int scale = 1;
-  {
-    // A short-lived application only to measure the screen; the real one follows.
-    QGuiApplication probe(argc, argv);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      const int height = screen->availableGeometry().height();
-      scale = std::clamp(int(height * kScreenShare / kWindowHeight), 1, kMaxScale);
-    }
-  }
-  if (scale > 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
 }
 
 void InstallUserInterface(QApplication& application) {
   static MessageBoxPresenter presenter;
   LoadImageResources();
   application.setFont(SystemFont());
+  // Title bars and task switchers show the program's icon and find its desktop entry.
+  application.setWindowIcon(LoadIconResource(kAppIcon));
+  QGuiApplication::setDesktopFileName(QStringLiteral("quorlith"));
   SetMessagePresenter(&presenter);
 }
 

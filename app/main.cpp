@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
         stderr);
     return 1;
   }
-  ChooseDesktopScale(argc, argv);
+  PrepareDesktopScale();
   QApplication application(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("Quorlith"));
   InstallUserInterface(application);

@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPolygon>
 #include <QWidget>
 #include <cstdlib>
 
@@ -51,7 +50,9 @@ QColor ToQColor(Rgb color) {
 }
 
 PaintDc::PaintDc(QPainter& painter) : painter_(painter), font_(SystemFont()) {
+  // Pictures are enlarged pixel for pixel at a desktop scale, never smoothed.
   painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter_.setFont(font_);
 }
 
@@ -89,9 +90,10 @@ void PaintDc::DrawTextInBox(const WinRect& box, const QString& text) {
 
 void PaintDc::DrawFocusRect(const WinRect& rect) {
   if (rect.right <= rect.left || rect.bottom <= rect.top) return;
-  QPolygon dots;
+  // Each dot is one client pixel, so at a desktop scale it grows with the rest.
+  QList<QRect> dots;
   auto dot = [&](int x, int y) {
-    if (((x + y) & 1) == 0) dots << QPoint(x, y);
+    if (((x + y) & 1) == 0) dots << QRect(x, y, 1, 1);
   };
   for (int x = rect.left; x < rect.right; ++x) {
     dot(x, rect.top);
@@ -103,8 +105,9 @@ void PaintDc::DrawFocusRect(const WinRect& rect) {
   }
   painter_.save();
   painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
-  painter_.setPen(QPen(Qt::black, 0));
-  painter_.drawPoints(dots);
+  painter_.setPen(Qt::NoPen);
+  painter_.setBrush(Qt::black);
+  painter_.drawRects(dots);
   painter_.restore();
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, if any are missing.
 set -euo pipefail
-packages=(cmake g++ make python3 qt6-base-dev libqt6opengl6-dev libgl-dev libsqlite3-dev
+packages=(cmake g++ make python3 qt6-base-dev qt6-base-private-dev libqt6opengl6-dev libgl-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 locales)
 missing=()
 for p in "${packages[@]}"; do
