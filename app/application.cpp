@@ -9,6 +9,7 @@
 #include "platform/message.h"
 #include "platform/message_box.h"
 #include "platform/paint.h"
+#include "platform/painted_accessibility.h"
 #include "platform/resources.h"
 #include "platform/screen_scale.h"
 #include "res/image_resources.h"
@@ -57,6 +58,7 @@ void InstallUserInterface(QApplication& application) {
   application.setWindowIcon(LoadIconResource(kAppIcon));
   QGuiApplication::setDesktopFileName(QStringLiteral("quorlith"));
   SetMessagePresenter(&presenter);
+  InstallPaintedAccessibility();
 }
 
 }  // namespace quorlith

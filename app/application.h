@@ -36,7 +36,8 @@ class COrvanetravelApp {
 // number. The desktop scale itself is chosen when the main window is built.
 void PrepareDesktopScale();
 // The bitmaps and icons, the system font for controls as well as painted text, the
-// window icon and desktop entry name, and the message boxes.
+// window icon and desktop entry name, the message boxes, and the accessible texts of
+// painted windows.
 void InstallUserInterface(QApplication& application);
 
 }  // namespace quorlith

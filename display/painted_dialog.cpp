@@ -13,6 +13,7 @@
 #include "display/colors.h"
 #include "platform/date_picker.h"
 #include "platform/paint.h"
+#include "platform/painted_accessibility.h"
 #include "platform/resources.h"
 #include "platform/sorted_rows.h"
 #include "res/dialog_templates.h"
@@ -75,6 +76,7 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
 CPaintedDialog::CPaintedDialog(int templateId, QWidget* parent)
     : QDialog(parent), templateId_(templateId) {
   setFont(SystemFont());
+  MarkPaintedWindow(this);
   if (const DialogTemplate* t = FindDialogTemplate(templateId)) {
     setWindowTitle(QString::fromUtf16(t->caption));
     setFixedSize(DialogUnitsToPixelsX(t->cx), DialogUnitsToPixelsY(t->cy));
@@ -119,7 +121,7 @@ int CPaintedDialog::AddString(int id, const QString& text) {
 
 void CPaintedDialog::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintDc dc(painter);
+  PaintDc dc(painter, this);
   dc.FillSolidRect({0, 0, width(), height()}, DisplayColors().background);
   Paint(dc);
 }

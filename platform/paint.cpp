@@ -5,14 +5,12 @@
 #include <QWidget>
 #include <cstdlib>
 
+#include "platform/painted_accessibility.h"
+
 namespace quorlith {
 namespace {
 
 PaintJournal* g_journal = nullptr;
-
-void Journal(const QString& text, int x, int y, Rgb color) {
-  if (g_journal) g_journal->entries.push_back({text, x, y, color.Name()});
-}
 
 QRect ToQRect(const WinRect& r) {
   return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
@@ -49,11 +47,23 @@ QColor ToQColor(Rgb color) {
   return QColor(color.red, color.green, color.blue);
 }
 
-PaintDc::PaintDc(QPainter& painter) : painter_(painter), font_(SystemFont()) {
+PaintDc::PaintDc(QPainter& painter, QWidget* window)
+    : painter_(painter), window_(window), font_(SystemFont()) {
   // Pictures are enlarged pixel for pixel at a desktop scale, never smoothed.
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter_.setFont(font_);
+}
+
+PaintDc::~PaintDc() {
+  if (window_) RecordPaintedTexts(window_, std::move(drawn_));
+}
+
+void PaintDc::Journal(const QString& text, int x, int y) {
+  if (!g_journal && !window_) return;
+  PaintedText entry{text, x, y, text_.Name()};
+  if (g_journal) g_journal->entries.push_back(entry);
+  if (window_) drawn_.push_back(std::move(entry));
 }
 
 void PaintDc::FillSolidRect(const WinRect& rect, Rgb color) {
@@ -67,7 +77,7 @@ void PaintDc::TextOut(int x, int y, const QString& text) {
                     ToQColor(background_));
   painter_.setPen(ToQColor(text_));
   painter_.drawText(QPoint(x, y + metrics.ascent()), text);
-  Journal(text, x, y, text_);
+  Journal(text, x, y);
 }
 
 void PaintDc::DrawTextInBox(const WinRect& box, const QString& text) {
@@ -85,7 +95,7 @@ void PaintDc::DrawTextInBox(const WinRect& box, const QString& text) {
   painter_.setPen(ToQColor(text_));
   painter_.drawText(QPoint(inner.left, inner.top + metrics.ascent()), line);
   painter_.restore();
-  Journal(line, inner.left, inner.top, text_);
+  Journal(line, inner.left, inner.top);
 }
 
 void PaintDc::DrawFocusRect(const WinRect& rect) {

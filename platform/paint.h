@@ -52,8 +52,10 @@ QFont SystemFont();
 class PaintDc {
  public:
   // The context starts as the handheld's does: black text on a white text background,
-  // a black one-pixel pen and a white brush.
-  explicit PaintDc(QPainter& painter);
+  // a black one-pixel pen and a white brush. With the window it paints, the texts drawn
+  // become that window's accessible texts when the context ends.
+  explicit PaintDc(QPainter& painter, QWidget* window = nullptr);
+  ~PaintDc();
   PaintDc(const PaintDc&) = delete;
   PaintDc& operator=(const PaintDc&) = delete;
 
@@ -86,8 +88,11 @@ class PaintDc {
 
  private:
   void Line(QPoint from, QPoint to, Rgb pen);
+  void Journal(const QString& text, int x, int y);
 
   QPainter& painter_;
+  QWidget* window_;
+  std::vector<PaintedText> drawn_;
   QFont font_;
   Rgb text_{0, 0, 0};
   Rgb background_{0xFF, 0xFF, 0xFF};

@@ -12,6 +12,7 @@ target_sources(quorlith_ui PRIVATE
   platform/date_picker.cpp
   platform/message_box.cpp
   platform/paint.cpp
+  platform/painted_accessibility.cpp
   platform/resources.cpp
   platform/screen_scale.cpp
   platform/sorted_rows.cpp
