@@ -1,6 +1,7 @@
 # Sources of app/ for quorlith_core (no widgets) and quorlith_ui.
 target_sources(quorlith_core PRIVATE
   app/bootstrap.cpp
+  app/command_line.cpp
   app/first_start.cpp
   app/home_values.cpp
 )
@@ -9,6 +10,8 @@ target_sources(quorlith_ui PRIVATE
   app/about_dlg.cpp
   app/application.cpp
   app/command_table.cpp
+  app/display_check.cpp
   app/main_frame.cpp
   app/orvanetravel_view.cpp
 )
+target_compile_definitions(quorlith_core PRIVATE QUORLITH_VERSION="${PROJECT_VERSION}")
