@@ -1,5 +1,6 @@
 # Sources of app/ for quorlith_core (no widgets) and quorlith_ui.
 target_sources(quorlith_core PRIVATE
+  app/about_texts.cpp
   app/bootstrap.cpp
   app/command_line.cpp
   app/first_start.cpp
@@ -15,3 +16,5 @@ target_sources(quorlith_ui PRIVATE
   app/orvanetravel_view.cpp
 )
 target_compile_definitions(quorlith_core PRIVATE QUORLITH_VERSION="${PROJECT_VERSION}")
+set_property(SOURCE app/about_texts.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+  QUORLITH_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
