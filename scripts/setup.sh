@@ -2,7 +2,8 @@
 # Installs the Debian packages that building and testing need, if any are missing.
 set -euo pipefail
 packages=(cmake g++ make python3 qt6-base-dev qt6-base-private-dev libqt6opengl6-dev libgl-dev libsqlite3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 locales)
+  libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 locales
+  appstream desktop-file-utils groff-base dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
