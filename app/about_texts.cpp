@@ -19,9 +19,23 @@ QString DocumentationLocation(const QString& programFolder, const QString& sourc
   return location;
 }
 
+namespace {
+
+QString& LocationOverride() {
+  static QString location;
+  return location;
+}
+
+}  // namespace
+
 QString AboutDocsLine() {
+  if (!LocationOverride().isEmpty()) return u"Docs: "_s + LocationOverride();
   return u"Docs: "_s + DocumentationLocation(QCoreApplication::applicationDirPath(),
                                              QStringLiteral(QUORLITH_SOURCE_DIR), QDir::homePath());
+}
+
+void SetDocumentationLocation(const QString& location) {
+  LocationOverride() = location;
 }
 
 }  // namespace quorlith

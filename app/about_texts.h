@@ -16,7 +16,10 @@ inline constexpr char16_t kAboutData[] = u"City data © GeoNames, CC BY 4.0";
 // inside homeFolder starts with "~".
 QString DocumentationLocation(const QString& programFolder, const QString& sourceFolder,
                               const QString& homeFolder);
-// "Docs: " and the location for this program.
+// "Docs: " and the location for this program, or for the location set below.
 QString AboutDocsLine();
+// Shows that location instead, for the rest of the run (pictures for the documents
+// show an installed program's); empty goes back to this program's.
+void SetDocumentationLocation(const QString& location);
 
 }  // namespace quorlith

@@ -16,6 +16,11 @@
 #include "res/menu_resources.h"
 
 namespace quorlith {
+namespace {
+
+constexpr int kWindowIconLargest = 64;
+
+}  // namespace
 
 COrvanetravelApp::COrvanetravelApp() = default;
 COrvanetravelApp::~COrvanetravelApp() {
@@ -54,8 +59,9 @@ void InstallUserInterface(QApplication& application) {
   static MessageBoxPresenter presenter;
   LoadImageResources();
   application.setFont(SystemFont());
-  // Title bars and task switchers show the program's icon and find its desktop entry.
-  application.setWindowIcon(LoadIconResource(kAppIcon));
+  // Title bars show the program's icon, and task switchers find its desktop entry for a
+  // larger one. The window system is sent every size at start-up, so only small ones.
+  application.setWindowIcon(LoadIconResource(kAppIcon, kWindowIconLargest));
   QGuiApplication::setDesktopFileName(QStringLiteral("quorlith"));
   SetMessagePresenter(&presenter);
   InstallPaintedAccessibility();

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QString>
 #include <QStyle>
@@ -88,16 +89,18 @@ const QImage& LoadBitmapResource(int id) {
   return *it;
 }
 
-QIcon LoadIconResource(int id) {
+QIcon LoadIconResource(int id, int largest) {
   const QString path = QStringLiteral(":/icons/%1").arg(id);
-  const QImage picture(path);
-  if (picture.isNull()) return {};
-  if (picture.width() <= kHandheldIconSize && picture.height() <= kHandheldIconSize)
-    return PixelArtIcon(picture);
-  QIcon icon(path);
-  for (int size : kDrawnIconSizes) {
-    const QString sized = path + u'-' + QString::number(size);
-    if (QFileInfo::exists(sized)) icon.addFile(sized, QSize(size, size));
+  // Only the header is read here: the sizes are decoded when they are drawn.
+  const QSize size = QImageReader(path).size();
+  if (!size.isValid()) return {};
+  if (size.width() <= kHandheldIconSize && size.height() <= kHandheldIconSize)
+    return PixelArtIcon(QImage(path));
+  QIcon icon;
+  if (size.width() <= largest && size.height() <= largest) icon.addFile(path, size);
+  for (int drawn : kDrawnIconSizes) {
+    const QString sized = path + u'-' + QString::number(drawn);
+    if (drawn <= largest && QFileInfo::exists(sized)) icon.addFile(sized, QSize(drawn, drawn));
   }
   return icon;
 }

@@ -14,8 +14,8 @@ const QImage& LoadBitmapResource(int id);
 // An icon drawn at the handheld's resolution is enlarged by whole factors, nearest
 // neighbour, so it stays as crisp as the painted windows. An icon drawn larger than the
 // handheld's 32 x 32 (the program icon) is taken from its sizes ":/icons/<n>" and
-// ":/icons/<n>-<size>" and is never enlarged.
-QIcon LoadIconResource(int id);
+// ":/icons/<n>-<size>", at most largest pixels wide, and is never enlarged.
+QIcon LoadIconResource(int id, int largest = 256);
 
 // The picture enlarged by the largest whole factor that fits the size asked for,
 // nearest neighbour. Disabled and selected looks come from the style, so see-through

@@ -89,8 +89,9 @@ TEST_F(MainFrameTest, WindowIsTheHandheldsWidth) {
 
 TEST_F(MainFrameTest, TitleBarsShowTheProgramIconAndFindTheDesktopEntry) {
   EXPECT_EQ(QGuiApplication::desktopFileName(), u"quorlith");
-  const QList<QSize> sizes = frame_.windowIcon().availableSizes();
-  EXPECT_TRUE(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(256, 256))) << sizes.size();
+  // The sizes drawn for title bars, each sent to the window system at start-up.
+  EXPECT_EQ(frame_.windowIcon().availableSizes(),
+            (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
 }
 
 TEST_F(MainFrameTest, ExitClosesTheWindowAndWritesNothing) {

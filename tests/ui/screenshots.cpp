@@ -2,7 +2,8 @@
 // files for the documentation:
 //   quorlith_screenshots OUTPUT_FOLDER
 // on the offscreen platform, with a store of its own holding one city (Seattle), the
-// working date 21 December 2001 and civil twilight chosen. The Moon Phase dialog opens
+// working date 21 December 2001 and civil twilight chosen, and the about boxes naming
+// the documents of a program installed in /usr. The Moon Phase dialog opens
 // on 1 January 2001 at noon, so its picture stays the same.
 
 #include <QApplication>
@@ -13,13 +14,14 @@
 
 #include "app/about_box_dlg.h"
 #include "app/about_dlg.h"
+#include "app/about_texts.h"
 #include "app/application.h"
 #include "app/main_frame.h"
 #include "app/orvanetravel_doc.h"
 #include "astro/moon_phase_dlg.h"
-#include "platform/clock.h"
 #include "astro/time_info_dlg.h"
 #include "astro/twilight_methods.h"
+#include "platform/clock.h"
 #include "platform/home.h"
 #include "platform/registry.h"
 #include "store/settings_store.h"
@@ -76,6 +78,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   SetActiveRegistry(registry.get());
+  SetDocumentationLocation(QStringLiteral("/usr/share/doc/quorlith"));
   StoreSeattle();
   StoreDateAndTwilight();
 
