@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 namespace quorlith {
@@ -17,6 +18,7 @@ struct HeldMessage {
 
 QtMessageHandler g_previous = nullptr;
 std::vector<HeldMessage>* g_held = nullptr;
+std::mutex g_heldLock;  // the toolkit's own threads may print while it starts
 
 // The display the toolkit was asked for, as the user named it.
 QByteArray DisplayName() {
@@ -35,7 +37,9 @@ void HoldWhileOpening(QtMsgType type, const QMessageLogContext& context, const Q
                  name.isEmpty() ? "" : " ", name.constData());
     std::_Exit(kNoDisplay);
   }
-  g_held->push_back({type, context.category ? QByteArray(context.category) : QByteArray(), text});
+  const std::lock_guard<std::mutex> lock(g_heldLock);
+  if (g_held)
+    g_held->push_back({type, context.category ? QByteArray(context.category) : QByteArray(), text});
 }
 
 // A local X display (":N") has a socket; without it the toolkit would fail, so say so
@@ -50,7 +54,7 @@ bool LocalXDisplayReachable(const QByteArray& display) {
 
 bool HasDisplay(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
-    if (qstrcmp(argv[i], "-platform") == 0) return true;
+    if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0) return true;
   if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
       !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     return true;
@@ -64,7 +68,10 @@ std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv) {
   g_previous = qInstallMessageHandler(&HoldWhileOpening);
   auto application = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(g_previous);
-  g_held = nullptr;
+  {
+    const std::lock_guard<std::mutex> lock(g_heldLock);
+    g_held = nullptr;
+  }
   for (const HeldMessage& message : held) {
     const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
     if (g_previous)
