@@ -17,11 +17,13 @@ struct HeldMessage {
 };
 
 QtMessageHandler g_previous = nullptr;
+QByteArray g_displayArgument;  // "-display HOST:N" on the command line
 std::vector<HeldMessage>* g_held = nullptr;
 std::mutex g_heldLock;  // the toolkit's own threads may print while it starts
 
 // The display the toolkit was asked for, as the user named it.
 QByteArray DisplayName() {
+  if (!g_displayArgument.isEmpty()) return g_displayArgument;
   if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
     return "of QT_QPA_PLATFORM=" + qgetenv("QT_QPA_PLATFORM");
   if (!qEnvironmentVariableIsEmpty("DISPLAY")) return qgetenv("DISPLAY");
@@ -50,11 +52,18 @@ bool LocalXDisplayReachable(const QByteArray& display) {
   return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + QString::fromLatin1(number));
 }
 
+// The value of a toolkit option given with one dash or two, or nullptr.
+const char* OptionValue(int argc, char** argv, const char* name) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (qstrcmp(argv[i], name) == 0 || (argv[i][0] == '-' && qstrcmp(argv[i] + 1, name) == 0))
+      return argv[i + 1];
+  return nullptr;
+}
+
 }  // namespace
 
 bool HasDisplay(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
-    if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0) return true;
+  if (OptionValue(argc, argv, "-platform") || OptionValue(argc, argv, "-display")) return true;
   if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
       !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     return true;
@@ -63,6 +72,7 @@ bool HasDisplay(int argc, char** argv) {
 }
 
 std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv) {
+  g_displayArgument = OptionValue(argc, argv, "-display");
   std::vector<HeldMessage> held;
   g_held = &held;
   g_previous = qInstallMessageHandler(&HoldWhileOpening);

@@ -51,17 +51,20 @@ class CommandLineTest(unittest.TestCase):
 
     def test_every_display_failure_is_one_line_of_its_own(self):
         cases = {
-            "no display": ({}, "quorlith: no display found"),
-            "no X socket": ({"DISPLAY": ":77"}, "quorlith: no display found"),
+            "no display": ([], {}, "quorlith: no display found"),
+            "no X socket": ([], {"DISPLAY": ":77"}, "quorlith: no display found"),
             "remote display that does not answer": (
-                {"DISPLAY": "localhost:5"}, "quorlith: cannot open the display localhost:5"),
-            "missing platform": ({"QT_QPA_PLATFORM": "nosuchplatform"},
+                [], {"DISPLAY": "localhost:5"}, "quorlith: cannot open the display localhost:5"),
+            "remote display named by Qt's option": (
+                ["-display", "localhost:5"], {},
+                "quorlith: cannot open the display localhost:5"),
+            "missing platform": ([], {"QT_QPA_PLATFORM": "nosuchplatform"},
                                  "quorlith: cannot open the display of "
                                  "QT_QPA_PLATFORM=nosuchplatform"),
         }
-        for what, (env, start) in cases.items():
+        for what, (args, env, start) in cases.items():
             with self.subTest(what):
-                status, out, err = run(**env)
+                status, out, err = run(*args, **env)
                 self.assertEqual((status, out), (1, ""))
                 self.assertEqual(len(err.splitlines()), 1, err)
                 self.assertTrue(err.startswith(start), err)
