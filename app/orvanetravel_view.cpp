@@ -30,7 +30,7 @@ COrvanetravelView::COrvanetravelView(COrvanetravelDoc* document, QWidget* parent
 
 void COrvanetravelView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintDc dc(painter, this);
+  PaintDc dc(painter);
   OnDraw(dc);
 }
 

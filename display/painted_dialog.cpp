@@ -121,7 +121,7 @@ int CPaintedDialog::AddString(int id, const QString& text) {
 
 void CPaintedDialog::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintDc dc(painter, this);
+  PaintDc dc(painter);
   dc.FillSolidRect({0, 0, width(), height()}, DisplayColors().background);
   Paint(dc);
 }

@@ -47,8 +47,9 @@ QColor ToQColor(Rgb color) {
   return QColor(color.red, color.green, color.blue);
 }
 
-PaintDc::PaintDc(QPainter& painter, QWidget* window)
-    : painter_(painter), window_(window), font_(SystemFont()) {
+PaintDc::PaintDc(QPainter& painter) : painter_(painter), font_(SystemFont()) {
+  auto* widget = dynamic_cast<QWidget*>(painter.device());
+  if (widget && PaintedWindowFor(widget)) painted_ = widget;
   // Pictures are enlarged pixel for pixel at a desktop scale, never smoothed.
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -56,14 +57,14 @@ PaintDc::PaintDc(QPainter& painter, QWidget* window)
 }
 
 PaintDc::~PaintDc() {
-  if (window_) RecordPaintedTexts(window_, std::move(drawn_));
+  if (painted_) RecordPaintedTexts(painted_, std::move(drawn_));
 }
 
 void PaintDc::Journal(const QString& text, int x, int y) {
-  if (!g_journal && !window_) return;
+  if (!g_journal && !painted_) return;
   PaintedText entry{text, x, y, text_.Name()};
   if (g_journal) g_journal->entries.push_back(entry);
-  if (window_) drawn_.push_back(std::move(entry));
+  if (painted_) drawn_.push_back(std::move(entry));
 }
 
 void PaintDc::FillSolidRect(const WinRect& rect, Rgb color) {

@@ -52,9 +52,9 @@ QFont SystemFont();
 class PaintDc {
  public:
   // The context starts as the handheld's does: black text on a white text background,
-  // a black one-pixel pen and a white brush. With the window it paints, the texts drawn
-  // become that window's accessible texts when the context ends.
-  explicit PaintDc(QPainter& painter, QWidget* window = nullptr);
+  // a black one-pixel pen and a white brush. Painting a painted window or a widget in
+  // one, the texts drawn become the window's accessible texts when the context ends.
+  explicit PaintDc(QPainter& painter);
   ~PaintDc();
   PaintDc(const PaintDc&) = delete;
   PaintDc& operator=(const PaintDc&) = delete;
@@ -91,7 +91,7 @@ class PaintDc {
   void Journal(const QString& text, int x, int y);
 
   QPainter& painter_;
-  QWidget* window_;
+  QWidget* painted_ = nullptr;  // the widget painted, when a painted window holds it
   std::vector<PaintedText> drawn_;
   QFont font_;
   Rgb text_{0, 0, 0};

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QPointer>
 #include <QWidget>
 #include <algorithm>
 
@@ -21,7 +22,14 @@ class PaintedTexts final : public QObject {
   explicit PaintedTexts(QWidget* window) : QObject(window) {
     setObjectName(QLatin1String(kTextsName));
   }
-  std::vector<PaintedText> texts;
+  // What the window and each child of it painted last, in window coordinates; the
+  // window's own texts come first.
+  struct Source {
+    QPointer<QWidget> widget;
+    std::vector<PaintedText> texts;
+  };
+  std::vector<Source> sources;
+  std::vector<PaintedText> texts;  // all sources together, in that order
   bool painted = false;
 };
 
@@ -280,12 +288,39 @@ bool IsPaintedWindow(const QWidget* window) {
   return TextsOf(window) != nullptr;
 }
 
-void RecordPaintedTexts(QWidget* window, std::vector<PaintedText> texts) {
+QWidget* PaintedWindowFor(QWidget* painted) {
+  for (QWidget* w = painted; w; w = w->isWindow() ? nullptr : w->parentWidget())
+    if (IsPaintedWindow(w)) return w;
+  return nullptr;
+}
+
+void RecordPaintedTexts(QWidget* painted, std::vector<PaintedText> texts) {
+  QWidget* window = PaintedWindowFor(painted);
+  if (!window) return;
+  if (painted != window) {
+    const QPoint offset = painted->mapTo(window, QPoint());
+    for (PaintedText& text : texts) {
+      text.x += offset.x();
+      text.y += offset.y();
+    }
+  }
   PaintedTexts* kept = TextsOf(window);
-  if (!kept) return;
+  auto source = std::find_if(kept->sources.begin(), kept->sources.end(),
+                             [&](const PaintedTexts::Source& s) { return s.widget == painted; });
+  if (source != kept->sources.end())
+    source->texts = std::move(texts);
+  else
+    kept->sources.insert(painted == window ? kept->sources.begin() : kept->sources.end(),
+                         {painted, std::move(texts)});
+  // Children that are gone or hidden take their texts with them.
+  std::vector<PaintedText> all;
+  std::erase_if(kept->sources, [](const PaintedTexts::Source& s) { return !s.widget; });
+  for (const PaintedTexts::Source& s : kept->sources)
+    if (s.widget == window || s.widget->isVisibleTo(window))
+      all.insert(all.end(), s.texts.begin(), s.texts.end());
   kept->painted = true;
-  if (kept->texts == texts) return;
-  std::vector<PaintedText> before = std::exchange(kept->texts, std::move(texts));
+  if (kept->texts == all) return;
+  std::vector<PaintedText> before = std::exchange(kept->texts, std::move(all));
   if (!QAccessible::isActive()) return;
   if (auto* iface =
           dynamic_cast<PaintedWindowAccessible*>(QAccessible::queryAccessibleInterface(window)))

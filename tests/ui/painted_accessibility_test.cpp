@@ -8,12 +8,17 @@
 #include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QDialog>
+#include <QPainter>
 #include <QSet>
+#include <string>
+#include <vector>
 
 #include "app/command_table.h"
 #include "app/orvanetravel_doc.h"
 #include "app/orvanetravel_view.h"
 #include "astro/moon_phase_dlg.h"
+#include "display/painted_dialog.h"
+#include "platform/paint.h"
 #include "store/settings_store.h"
 #include "ui/ui_test_support.h"
 
@@ -30,20 +35,22 @@ QString RoleName(QAccessible::Role role) {
       return u"button"_s;
     case QAccessible::SpinBox:
       return u"spinbox"_s;
+    case QAccessible::Client:
+      return u"widget"_s;
     default:
       return u"role %1"_s.arg(int(role));
   }
 }
 
 // Each child as "<role> <name>", with " = <value>" for a value.
-QStringList Children(QAccessibleInterface* window) {
-  QStringList children;
+std::vector<std::string> Children(QAccessibleInterface* window) {
+  std::vector<std::string> children;
   for (int i = 0; i < window->childCount(); ++i) {
     QAccessibleInterface* child = window->child(i);
     QString line = RoleName(child->role()) + u' ' + child->text(QAccessible::Name);
     if (child->role() == QAccessible::StaticText && !child->text(QAccessible::Value).isEmpty())
       line += u" = "_s + child->text(QAccessible::Value);
-    children << line;
+    children.push_back(line.toStdString());
   }
   return children;
 }
@@ -109,14 +116,13 @@ TEST_F(PaintedAccessibilityTest, HomeViewReadsEachValueWithItsLabel) {
   COrvanetravelView view(&document);
   QAccessibleInterface* home = QAccessible::queryAccessibleInterface(&view);
   ASSERT_NE(home, nullptr);
-  EXPECT_EQ(
-      Children(home),
-      (QStringList{u"text City"_s, u"text City: Seattle, WA = Seattle, WA"_s, u"text Country"_s,
-                   u"text Country: USA = USA"_s, u"text Airport Code"_s,
-                   u"text Airport Code: SEA = SEA"_s, u"text Longitude"_s,
-                   u"text Longitude: 122.33 West = 122.33 West"_s, u"text Latitude"_s,
-                   u"text Latitude: 47.61 North = 47.61 North"_s, u"text TimeZone"_s,
-                   u"text TimeZone: -8.0 Pacific Standard Time = -8.0 Pacific Standard Time"_s}));
+  EXPECT_EQ(Children(home),
+            (std::vector<std::string>{
+                "text City", "text City: Seattle, WA = Seattle, WA", "text Country",
+                "text Country: USA = USA", "text Airport Code", "text Airport Code: SEA = SEA",
+                "text Longitude", "text Longitude: 122.33 West = 122.33 West", "text Latitude",
+                "text Latitude: 47.61 North = 47.61 North", "text TimeZone",
+                "text TimeZone: -8.0 Pacific Standard Time = -8.0 Pacific Standard Time"}));
   QAccessibleInterface* city = home->child(1);
   ASSERT_EQ(LabelOf(city), home->child(0));
   EXPECT_EQ(home->child(0)->relations(QAccessible::Labelled).value(0).first, city);
@@ -137,19 +143,19 @@ TEST_F(PaintedAccessibilityTest, DialogListsTextsAndControlsLineByLine) {
   EXPECT_EQ(moon->text(QAccessible::Name), u"Moon Phase");
   // Painted labels first and values after them; read row by row, the picker beside its
   // label, the OK button last. The labels are in the text colour, like the values.
-  const QStringList children = Children(moon);
-  ASSERT_EQ(children.size(), 13) << children.join(u'\n').toStdString();
-  EXPECT_EQ(children[0], u"text Date:");
-  EXPECT_TRUE(children[1].startsWith(u"spinbox"_s)) << children[1].toStdString();
-  EXPECT_EQ(
-      children.mid(2, 10),
-      (QStringList{u"text Moon Age:"_s, u"text Moon Age: 6 Days 1 Hr 23 Mn = 6 Days 1 Hr 23 Mn"_s,
-                   u"text Moon Phase:"_s,
-                   u"text Moon Phase: Moon in its first quarter = Moon in its first quarter"_s,
-                   u"text % Luminated:"_s, u"text % Luminated: 36.09 % = 36.09 %"_s,
-                   u"text Lunation:"_s, u"text Lunation: 965 = 965"_s, u"text Moon/Earth:"_s,
-                   u"text Moon/Earth: 397160.14 Km = 397160.14 Km"_s}));
-  EXPECT_EQ(children[12], u"button OK");
+  const std::vector<std::string> children = Children(moon);
+  ASSERT_EQ(children.size(), 13u);
+  EXPECT_EQ(children[0], "text Date:");
+  EXPECT_EQ(children[1].rfind("spinbox", 0), 0u) << children[1];
+  EXPECT_EQ(std::vector<std::string>(children.begin() + 2, children.begin() + 12),
+            (std::vector<std::string>{
+                "text Moon Age:", "text Moon Age: 6 Days 1 Hr 23 Mn = 6 Days 1 Hr 23 Mn",
+                "text Moon Phase:",
+                "text Moon Phase: Moon in its first quarter = Moon in its first quarter",
+                "text % Luminated:", "text % Luminated: 36.09 % = 36.09 %",
+                "text Lunation:", "text Lunation: 965 = 965",
+                "text Moon/Earth:", "text Moon/Earth: 397160.14 Km = 397160.14 Km"}));
+  EXPECT_EQ(children[12], "button OK");
 }
 
 TEST_F(PaintedAccessibilityTest, ARepaintAnnouncesTheValuesThatChanged) {
@@ -173,6 +179,50 @@ TEST_F(PaintedAccessibilityTest, ARepaintAnnouncesTheValuesThatChanged) {
   g_events.clear();
   CollectPaintedTexts(&view);
   EXPECT_TRUE(g_events.empty()) << "an unchanged repaint says nothing";
+}
+
+// A widget inside a painted dialog that paints with a PaintDc of its own, as a map or a
+// clock might, and a dialog that paints in a paint event of its own.
+class PaintedClock : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    PaintDc dc(painter);
+    dc.TextOut(2, 3, u"10:15 AM"_s);
+  }
+};
+
+class OwnPaintDialog : public CPaintedDialog {
+ public:
+  OwnPaintDialog() : CPaintedDialog(0) {
+    setFixedSize(200, 100);
+    clock = new PaintedClock(this);
+    clock->setGeometry(100, 40, 80, 20);
+  }
+  PaintedClock* clock;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    PaintDc dc(painter);
+    dc.TextOut(10, 43, u"Seattle"_s);
+  }
+};
+
+TEST_F(PaintedAccessibilityTest, TextsOfChildWidgetsJoinTheirWindowsLines) {
+  OwnPaintDialog dialog;
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&dialog);
+  EXPECT_EQ(Children(iface), (std::vector<std::string>{"text Seattle", "widget ",
+                                                       "text Seattle: 10:15 AM = 10:15 AM"}));
+  EXPECT_EQ(iface->child(2)->rect().topLeft(), dialog.mapToGlobal(QPoint(102, 43)));
+
+  // A hidden child's texts go with it (the widget itself stays listed, as Qt lists it).
+  dialog.clock->hide();
+  CollectPaintedTexts(&dialog);
+  EXPECT_EQ(Children(iface), (std::vector<std::string>{"text Seattle", "widget "}));
 }
 
 // Every dialog built on the painted base, including dialogs added later, exposes what
