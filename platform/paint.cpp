@@ -101,24 +101,25 @@ void PaintDc::DrawTextInBox(const WinRect& box, const QString& text) {
 
 void PaintDc::DrawFocusRect(const WinRect& rect) {
   if (rect.right <= rect.left || rect.bottom <= rect.top) return;
-  // Each dot is one client pixel, so at a desktop scale it grows with the rest.
-  QList<QRect> dots;
-  auto dot = [&](int x, int y) {
-    if (((x + y) & 1) == 0) dots << QRect(x, y, 1, 1);
-  };
-  for (int x = rect.left; x < rect.right; ++x) {
-    dot(x, rect.top);
-    if (rect.bottom - 1 > rect.top) dot(x, rect.bottom - 1);
-  }
-  for (int y = rect.top + 1; y < rect.bottom - 1; ++y) {
-    dot(rect.left, y);
-    if (rect.right - 1 > rect.left) dot(rect.right - 1, y);
-  }
+  // Every other pixel of the border, those where x + y is even, is inverted. Each edge is
+  // one dashed line of one-pixel dashes, so at a desktop scale a dot is a whole square.
+  QPen dashes(Qt::black, 1, Qt::CustomDashLine, Qt::FlatCap);
+  dashes.setDashPattern({1, 1});
   painter_.save();
   painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
-  painter_.setPen(Qt::NoPen);
-  painter_.setBrush(Qt::black);
-  painter_.drawRects(dots);
+  painter_.setPen(dashes);
+  auto horizontal = [&](int y, int from, int to) {  // pixels from .. to - 1 of row y
+    const int first = from + ((from + y) & 1);
+    if (first < to) painter_.drawLine(QPointF(first, y + 0.5), QPointF(to, y + 0.5));
+  };
+  auto vertical = [&](int x, int from, int to) {
+    const int first = from + ((from + x) & 1);
+    if (first < to) painter_.drawLine(QPointF(x + 0.5, first), QPointF(x + 0.5, to));
+  };
+  horizontal(rect.top, rect.left, rect.right);
+  if (rect.bottom - 1 > rect.top) horizontal(rect.bottom - 1, rect.left, rect.right);
+  vertical(rect.left, rect.top + 1, rect.bottom - 1);
+  if (rect.right - 1 > rect.left) vertical(rect.right - 1, rect.top + 1, rect.bottom - 1);
   painter_.restore();
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QPainter>
 #include <QToolBar>
 #include <QToolButton>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "app/main_frame.h"
 #include "app/orvanetravel_doc.h"
 #include "app/orvanetravel_view.h"
+#include "platform/paint.h"
 #include "platform/resources.h"
 #include "platform/screen_scale.h"
 #include "res/menu_resources.h"
@@ -146,6 +148,48 @@ TEST_F(DesktopScaleTest, ToolbarPicturesAreEnlargedPixelForPixel) {
         << actions[index]->toolTip().toStdString();
   }
 }
+
+struct FocusCase {
+  const char* what;
+  WinRect rect;
+};
+
+class FocusRectTest : public testing::TestWithParam<FocusCase> {};
+
+// Every other pixel of the border, where x + y is even, is inverted; at a scale each
+// such pixel is a whole square of device pixels and nothing else changes.
+TEST_P(FocusRectTest, InvertsEveryOtherBorderPixelAtEveryScale) {
+  const WinRect r = GetParam().rect;
+  for (const int scale : {1, kScale}) {
+    QImage image(QSize(250, 170) * scale, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setDevicePixelRatio(scale);
+    {
+      QPainter painter(&image);
+      PaintDc dc(painter);
+      dc.DrawFocusRect(r);
+    }
+    for (int y = 0; y < 170; ++y)
+      for (int x = 0; x < 250; ++x) {
+        const bool border = x >= r.left && x < r.right && y >= r.top && y < r.bottom &&
+                            (x == r.left || x == r.right - 1 || y == r.top || y == r.bottom - 1);
+        const QRgb expected = border && (x + y) % 2 == 0 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+        for (int dy = 0; dy < scale; ++dy)
+          for (int dx = 0; dx < scale; ++dx)
+            ASSERT_EQ(image.pixel(x * scale + dx, y * scale + dy) | 0xFF000000, expected)
+                << "scale " << scale << " at " << x << "," << y;
+      }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rects, FocusRectTest,
+                         testing::Values(FocusCase{"value box", {90, 140, 230, 156}},
+                                         FocusCase{"odd corner", {7, 4, 20, 11}},
+                                         FocusCase{"one column", {3, 3, 4, 10}},
+                                         FocusCase{"one row", {5, 6, 12, 7}},
+                                         FocusCase{"two by two", {0, 0, 2, 2}},
+                                         FocusCase{"empty", {9, 9, 9, 20}}),
+                         test::NameFromWhat());
 
 struct IconCase {
   const char* what;
