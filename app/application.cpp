@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QScreen>
-#include <algorithm>
 
 #include "app/bootstrap.h"
 #include "app/main_frame.h"
@@ -11,22 +9,16 @@
 #include "platform/message.h"
 #include "platform/message_box.h"
 #include "platform/paint.h"
+#include "platform/painted_accessibility.h"
+#include "platform/resources.h"
+#include "platform/screen_scale.h"
 #include "res/image_resources.h"
+#include "res/menu_resources.h"
 
 namespace quorlith {
 namespace {
 
-// Logical height the main window should take at most: the rest stays for the desktop.
-constexpr double kScreenShare = 0.8;
-constexpr int kWindowHeight = 320;  // the handheld's screen
-constexpr int kMaxScale = 8;
-
-bool IsHeadlessPlatform(int argc, char** argv) {
-  QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-  for (int i = 1; i + 1 < argc; ++i)
-    if (qstrcmp(argv[i], "-platform") == 0) platform = argv[i + 1];
-  return platform.startsWith("offscreen") || platform.startsWith("minimal");
-}
+constexpr int kWindowIconLargest = 64;
 
 }  // namespace
 
@@ -52,31 +44,27 @@ bool COrvanetravelApp::InitInstance() {
 bool COrvanetravelApp::CreateMainWindow() {
   if (!document_.OnNewDocument()) return false;
   frame_ = std::make_unique<CMainFrame>(&document_);
+  ChooseDesktopScale(*frame_);
   frame_->show();
   frame_->repaint();
   return true;
 }
 
-void ChooseDesktopScale(int argc, char** argv) {
+void PrepareDesktopScale() {
+  // Qt's own factor for a high-density screen is whole as well, so the product is.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-  if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR") || IsHeadlessPlatform(argc, argv)) return;
-  int scale = 1;
-  {
-    // A short-lived application only to measure the screen; the real one follows.
-    QGuiApplication probe(argc, argv);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      const int height = screen->availableGeometry().height();
-      scale = std::clamp(int(height * kScreenShare / kWindowHeight), 1, kMaxScale);
-    }
-  }
-  if (scale > 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
 }
 
 void InstallUserInterface(QApplication& application) {
   static MessageBoxPresenter presenter;
   LoadImageResources();
   application.setFont(SystemFont());
+  // Title bars show the program's icon, and task switchers find its desktop entry for a
+  // larger one. The window system is sent every size at start-up, so only small ones.
+  application.setWindowIcon(LoadIconResource(kAppIcon, kWindowIconLargest));
+  QGuiApplication::setDesktopFileName(QStringLiteral("quorlith"));
   SetMessagePresenter(&presenter);
+  InstallPaintedAccessibility();
 }
 
 }  // namespace quorlith

@@ -18,8 +18,8 @@ class COrvanetravelApp {
   ~COrvanetravelApp();
 
   // Opens the store and runs its start-up, loads the display colours, then shows and
-  // paints the main window. False ends the program: a store that cannot be opened or a
-  // failed seed import has been reported then.
+  // paints the main window at the desktop scale that fits its screen. False ends the program: a
+  // store that cannot be opened or a failed seed import has been reported then.
   bool InitInstance();
   // The window steps alone, for a store that is already open.
   bool CreateMainWindow();
@@ -32,11 +32,12 @@ class COrvanetravelApp {
   std::unique_ptr<CMainFrame> frame_;
 };
 
-// Before the QApplication exists: on a desktop whose user has not chosen a scale,
-// picks the whole factor at which the window is comfortable on the primary screen.
-void ChooseDesktopScale(int argc, char** argv);
-// The bitmaps and icons, the system font for controls as well as painted text, and
-// the message boxes.
+// Before the QApplication exists: Qt's own high-density factor is rounded to a whole
+// number. The desktop scale itself is chosen when the main window is built.
+void PrepareDesktopScale();
+// The bitmaps and icons, the system font for controls as well as painted text, the
+// window icon and desktop entry name, the message boxes, and the accessible texts of
+// painted windows.
 void InstallUserInterface(QApplication& application);
 
 }  // namespace quorlith

@@ -72,7 +72,7 @@ void CMainFrame::BuildToolbar() {
     if (!strip.isNull()) {
       const QImage cell = strip.copy(button.imageIndex * kToolbarImageSize, 0, kToolbarImageSize,
                                      kToolbarImageSize);
-      action->setIcon(QIcon(QPixmap::fromImage(cell)));
+      action->setIcon(PixelArtIcon(cell));
     }
     commandBar_->addAction(action);
   }

@@ -6,6 +6,7 @@
 #include "display/colors.h"
 #include "display/painted_text.h"
 #include "platform/paint.h"
+#include "platform/painted_accessibility.h"
 #include "platform/resources.h"
 #include "res/menu_resources.h"
 
@@ -24,6 +25,7 @@ COrvanetravelView::COrvanetravelView(COrvanetravelDoc* document, QWidget* parent
   setFixedSize(kWidth, kHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFont(SystemFont());
+  MarkPaintedWindow(this);
 }
 
 void COrvanetravelView::paintEvent(QPaintEvent*) {

@@ -1,6 +1,8 @@
 # Sources of app/ for quorlith_core (no widgets) and quorlith_ui.
 target_sources(quorlith_core PRIVATE
+  app/about_texts.cpp
   app/bootstrap.cpp
+  app/command_line.cpp
   app/first_start.cpp
   app/home_values.cpp
   app/update_zones.cpp
@@ -10,6 +12,10 @@ target_sources(quorlith_ui PRIVATE
   app/about_dlg.cpp
   app/application.cpp
   app/command_table.cpp
+  app/display_check.cpp
   app/main_frame.cpp
   app/orvanetravel_view.cpp
 )
+target_compile_definitions(quorlith_core PRIVATE QUORLITH_VERSION="${PROJECT_VERSION}")
+set_property(SOURCE app/about_texts.cpp app/command_line.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+  QUORLITH_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

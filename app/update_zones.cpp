@@ -54,12 +54,6 @@ bool WriteAtomically(const QString& path, const QByteArray& bytes, QString* why)
 
 }  // namespace
 
-bool IsUpdateZonesCommand(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
-    if (qstrcmp(argv[i], kOption) == 0) return true;
-  return false;
-}
-
 QString ZoneIdsFile(const QString& programFolder, const QString& sourceDataFolder) {
   const QString installed =
       QDir::cleanPath(programFolder + u"/../share/quorlith/seed/zone_ids.tsv"_s);

@@ -12,9 +12,6 @@ namespace quorlith {
 
 class ZoneSource;
 
-// True when the command line asks for the zone update.
-bool IsUpdateZonesCommand(int argc, char** argv);
-
 // The whole command: opens the store of <home>, updates for today's local date from the
 // system's zones and returns the exit status. sourceDataFolder is the source tree's
 // data/ folder, for a program run from its build tree.

@@ -12,6 +12,7 @@
 #include "display/colors.h"
 #include "platform/date_picker.h"
 #include "platform/paint.h"
+#include "platform/painted_accessibility.h"
 #include "platform/resources.h"
 #include "platform/sorted_rows.h"
 #include "res/dialog_templates.h"
@@ -86,6 +87,7 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
 CPaintedDialog::CPaintedDialog(int templateId, QWidget* parent)
     : QDialog(parent), templateId_(templateId) {
   setFont(SystemFont());
+  MarkPaintedWindow(this);
   if (const DialogTemplate* t = FindDialogTemplate(templateId)) {
     setWindowTitle(QString::fromUtf16(t->caption));
     setFixedSize(DialogUnitsToPixelsX(t->cx), DialogUnitsToPixelsY(t->cy));

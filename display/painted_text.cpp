@@ -1,5 +1,7 @@
 #include "display/painted_text.h"
 
+#include <QFontMetrics>
+
 #include "platform/paint.h"
 
 namespace quorlith {
@@ -15,6 +17,10 @@ void PaintLabels(PaintDc& dc, std::span<const PaintedLabel> labels, Rgb color) {
   dc.SetTextColor(color);
   for (const PaintedLabel& label : labels)
     dc.TextOut(label.x, label.y, QString::fromUtf16(label.text));
+}
+
+QString FittedLine(const QString& text, int width) {
+  return QFontMetrics(SystemFont()).elidedText(text, Qt::ElideMiddle, width);
 }
 
 void PaintValueRow(PaintDc& dc, int top, const QString& label, const QString& value, int boxLeft) {

@@ -19,6 +19,10 @@ struct PaintedLabel {
 
 void PaintLabels(PaintDc& dc, std::span<const PaintedLabel> labels, Rgb color);
 
+// The text as it fits width pixels of the system font: shortened in the middle with
+// "…" when it is wider.
+QString FittedLine(const QString& text, int width);
+
 // The label at (10, top); the value box from (boxLeft, top) to (230, top + 16).
 void PaintValueRow(PaintDc& dc, int top, const QString& label, const QString& value,
                    int boxLeft = 90);

@@ -3,18 +3,15 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
-#include <QPolygon>
 #include <QWidget>
 #include <cstdlib>
+
+#include "platform/painted_accessibility.h"
 
 namespace quorlith {
 namespace {
 
 PaintJournal* g_journal = nullptr;
-
-void Journal(const QString& text, int x, int y, Rgb color) {
-  if (g_journal) g_journal->entries.push_back({text, x, y, color.Name()});
-}
 
 // The width of a text in the system font. Measuring shapes the text as drawing it does
 // again; the windows paint the same labels and values over and over, so each width is
@@ -67,8 +64,23 @@ QColor ToQColor(Rgb color) {
 }
 
 PaintDc::PaintDc(QPainter& painter) : painter_(painter), font_(SystemFont()) {
+  auto* widget = dynamic_cast<QWidget*>(painter.device());
+  if (widget && PaintedWindowFor(widget)) painted_ = widget;
+  // Pictures are enlarged pixel for pixel at a desktop scale, never smoothed.
   painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter_.setFont(font_);
+}
+
+PaintDc::~PaintDc() {
+  if (painted_) RecordPaintedTexts(painted_, std::move(drawn_));
+}
+
+void PaintDc::Journal(const QString& text, int x, int y) {
+  if (!g_journal && !painted_) return;
+  PaintedText entry{text, x, y, text_.Name()};
+  if (g_journal) g_journal->entries.push_back(entry);
+  if (painted_) drawn_.push_back(std::move(entry));
 }
 
 void PaintDc::FillSolidRect(const WinRect& rect, Rgb color) {
@@ -81,7 +93,7 @@ void PaintDc::TextOut(int x, int y, const QString& text) {
   painter_.fillRect(QRect(x, y, TextWidth(metrics, text), metrics.height()), ToQColor(background_));
   painter_.setPen(ToQColor(text_));
   painter_.drawText(QPoint(x, y + metrics.ascent()), text);
-  Journal(text, x, y, text_);
+  Journal(text, x, y);
 }
 
 void PaintDc::DrawTextInBox(const WinRect& box, const QString& text) {
@@ -99,27 +111,30 @@ void PaintDc::DrawTextInBox(const WinRect& box, const QString& text) {
   painter_.setPen(ToQColor(text_));
   painter_.drawText(QPoint(inner.left, inner.top + metrics.ascent()), line);
   painter_.restore();
-  Journal(line, inner.left, inner.top, text_);
+  Journal(line, inner.left, inner.top);
 }
 
 void PaintDc::DrawFocusRect(const WinRect& rect) {
   if (rect.right <= rect.left || rect.bottom <= rect.top) return;
-  QPolygon dots;
-  auto dot = [&](int x, int y) {
-    if (((x + y) & 1) == 0) dots << QPoint(x, y);
-  };
-  for (int x = rect.left; x < rect.right; ++x) {
-    dot(x, rect.top);
-    if (rect.bottom - 1 > rect.top) dot(x, rect.bottom - 1);
-  }
-  for (int y = rect.top + 1; y < rect.bottom - 1; ++y) {
-    dot(rect.left, y);
-    if (rect.right - 1 > rect.left) dot(rect.right - 1, y);
-  }
+  // Every other pixel of the border, those where x + y is even, is inverted. Each edge is
+  // one dashed line of one-pixel dashes, so at a desktop scale a dot is a whole square.
+  QPen dashes(Qt::black, 1, Qt::CustomDashLine, Qt::FlatCap);
+  dashes.setDashPattern({1, 1});
   painter_.save();
   painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
-  painter_.setPen(QPen(Qt::black, 0));
-  painter_.drawPoints(dots);
+  painter_.setPen(dashes);
+  auto horizontal = [&](int y, int from, int to) {  // pixels from .. to - 1 of row y
+    const int first = from + ((from + y) & 1);
+    if (first < to) painter_.drawLine(QPointF(first, y + 0.5), QPointF(to, y + 0.5));
+  };
+  auto vertical = [&](int x, int from, int to) {
+    const int first = from + ((from + x) & 1);
+    if (first < to) painter_.drawLine(QPointF(x + 0.5, first), QPointF(x + 0.5, to));
+  };
+  horizontal(rect.top, rect.left, rect.right);
+  if (rect.bottom - 1 > rect.top) horizontal(rect.bottom - 1, rect.left, rect.right);
+  vertical(rect.left, rect.top + 1, rect.bottom - 1);
+  if (rect.right - 1 > rect.left) vertical(rect.right - 1, rect.top + 1, rect.bottom - 1);
   painter_.restore();
 }
 

@@ -52,8 +52,10 @@ QFont SystemFont();
 class PaintDc {
  public:
   // The context starts as the handheld's does: black text on a white text background,
-  // a black one-pixel pen and a white brush.
+  // a black one-pixel pen and a white brush. Painting a painted window or a widget in
+  // one, the texts drawn become the window's accessible texts when the context ends.
   explicit PaintDc(QPainter& painter);
+  ~PaintDc();
   PaintDc(const PaintDc&) = delete;
   PaintDc& operator=(const PaintDc&) = delete;
 
@@ -88,8 +90,11 @@ class PaintDc {
 
  private:
   void Line(QPoint from, QPoint to, Rgb pen);
+  void Journal(const QString& text, int x, int y);
 
   QPainter& painter_;
+  QWidget* painted_ = nullptr;  // the widget painted, when a painted window holds it
+  std::vector<PaintedText> drawn_;
   QFont font_;
   Rgb text_{0, 0, 0};
   Rgb background_{0xFF, 0xFF, 0xFF};

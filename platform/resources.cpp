@@ -1,33 +1,129 @@
 #include "platform/resources.h"
 
+#include <QApplication>
+#include <QFileInfo>
 #include <QHash>
+#include <QIconEngine>
+#include <QImageReader>
+#include <QPainter>
 #include <QString>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
 #include <map>
 #include <tuple>
+#include <utility>
 
 namespace quorlith {
+namespace {
+
+constexpr int kHandheldIconSize = 32;
+// The sizes the program icon is drawn at besides its largest.
+constexpr int kDrawnIconSizes[] = {16, 32, 48, 64, 128};
+
+// The largest whole enlargement of picture that fits within room; a picture larger than
+// room is reduced to fit instead.
+QSize FittedSize(QSize picture, QSize room) {
+  if (picture.isEmpty() || room.isEmpty()) return {};
+  const int factor = std::min(room.width() / picture.width(), room.height() / picture.height());
+  if (factor >= 1) return picture * factor;
+  return picture.scaled(room, Qt::KeepAspectRatio);
+}
+
+class PixelArtIconEngine final : public QIconEngine {
+ public:
+  explicit PixelArtIconEngine(QImage picture) : picture_(std::move(picture)) {}
+
+  QIconEngine* clone() const override { return new PixelArtIconEngine(picture_); }
+  bool isNull() override { return picture_.isNull(); }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {picture_.size()}; }
+
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    return FittedSize(picture_.size(), size);
+  }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return scaledPixmap(size, mode, state, 1.0);
+  }
+
+  // size is in device pixels here: QIcon passes the logical size times the scale.
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
+    const QSize fitted = FittedSize(picture_.size(), size);
+    if (fitted.isEmpty()) return {};
+    QPixmap pixmap =
+        QPixmap::fromImage(picture_.scaled(fitted, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    if (mode == QIcon::Disabled || mode == QIcon::Selected) {
+      QStyleOption option;
+      option.palette = QApplication::palette();
+      if (const QStyle* style = QApplication::style())
+        pixmap = style->generatedIconPixmap(mode, pixmap, &option);
+    }
+    pixmap.setDevicePixelRatio(scale);
+    return pixmap;
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QPixmap pixmap = scaledPixmap(rect.size() * scale, mode, state, scale);
+    if (pixmap.isNull()) return;
+    const QSize logical = (QSizeF(pixmap.size()) / scale).toSize();
+    painter->drawPixmap(QRect(rect.topLeft() + QPoint((rect.width() - logical.width()) / 2,
+                                                      (rect.height() - logical.height()) / 2),
+                              logical),
+                        pixmap);
+  }
+
+ private:
+  QImage picture_;
+};
+
+}  // namespace
 
 const QImage& LoadBitmapResource(int id) {
   static QHash<int, QImage> loaded;
   auto it = loaded.find(id);
   if (it == loaded.end()) {
     QImage image(QStringLiteral(":/bitmaps/%1").arg(id));
-    if (!image.isNull()) image = image.convertToFormat(QImage::Format_RGB32);
+    if (!image.isNull())
+      image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                            : QImage::Format_RGB32);
     it = loaded.insert(id, image);
   }
   return *it;
 }
 
-const QIcon& LoadIconResource(int id) {
-  static QHash<int, QIcon> loaded;
-  auto it = loaded.find(id);
-  if (it == loaded.end()) {
-    // Built from the decoded picture: an icon made from a file name would ask the MIME
-    // database what the file is and decode it again for every icon object.
-    const QImage image(QStringLiteral(":/icons/%1").arg(id));
-    it = loaded.insert(id, image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
+namespace {
+
+QIcon MakeIconResource(int id, int largest) {
+  const QString path = QStringLiteral(":/icons/%1").arg(id);
+  // Only the header is read here: the sizes are decoded when they are drawn.
+  const QSize size = QImageReader(path).size();
+  if (!size.isValid()) return {};
+  if (size.width() <= kHandheldIconSize && size.height() <= kHandheldIconSize)
+    return PixelArtIcon(QImage(path));
+  QIcon icon;
+  if (size.width() <= largest && size.height() <= largest) icon.addFile(path, size);
+  for (int drawn : kDrawnIconSizes) {
+    const QString sized = path + u'-' + QString::number(drawn);
+    if (drawn <= largest && QFileInfo::exists(sized)) icon.addFile(sized, QSize(drawn, drawn));
   }
-  return *it;
+  return icon;
+}
+
+}  // namespace
+
+QIcon PixelArtIcon(const QImage& picture) {
+  return QIcon(new PixelArtIconEngine(picture));
+}
+
+QIcon LoadIconResource(int id, int largest) {
+  // Made once: a new icon would read the pictures' headers again and decode a size
+  // again each time it is drawn.
+  static std::map<std::pair<int, int>, QIcon> made;
+  auto it = made.find({id, largest});
+  if (it == made.end())
+    it = made.emplace(std::pair(id, largest), MakeIconResource(id, largest)).first;
+  return it->second;
 }
 
 const QPixmap& LoadIconPixmap(int id, QSize size, qreal devicePixelRatio) {
@@ -36,7 +132,7 @@ const QPixmap& LoadIconPixmap(int id, QSize size, qreal devicePixelRatio) {
   const Key key{id, size.width(), size.height(), devicePixelRatio};
   auto it = drawn.find(key);
   if (it == drawn.end()) {
-    const QIcon& icon = LoadIconResource(id);
+    const QIcon icon = LoadIconResource(id);
     it = drawn.emplace(key, icon.isNull() ? QPixmap() : icon.pixmap(size, devicePixelRatio)).first;
   }
   return it->second;

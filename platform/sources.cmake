@@ -1,6 +1,7 @@
 target_sources(quorlith_core PRIVATE
   platform/clock.cpp
   platform/clock_timer.cpp
+  platform/desktop_scale.cpp
   platform/find_row.cpp
   platform/home.cpp
   platform/message.cpp
@@ -14,6 +15,10 @@ target_sources(quorlith_ui PRIVATE
   platform/edit_text.cpp
   platform/message_box.cpp
   platform/paint.cpp
+  platform/painted_accessibility.cpp
   platform/resources.cpp
+  platform/screen_scale.cpp
   platform/sorted_rows.cpp
 )
+# The desktop scale is set through Qt's global factor, which has no public setter.
+target_link_libraries(quorlith_ui PRIVATE Qt6::GuiPrivate)

@@ -4,7 +4,8 @@ set -euo pipefail
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 packages=(cmake g++ make python3 qt6-base-dev libqt6opengl6-dev libgl-dev libsqlite3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 locales clang-format)
+  libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 locales clang-format
+  qt6-base-private-dev appstream desktop-file-utils groff-base dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
@@ -10,10 +11,12 @@
 
 #include "app/about_box_dlg.h"
 #include "app/about_dlg.h"
+#include "app/about_texts.h"
 #include "app/command_table.h"
 #include "app/main_frame.h"
 #include "app/orvanetravel_doc.h"
 #include "app/orvanetravel_view.h"
+#include "display/painted_text.h"
 #include "platform/resources.h"
 #include "res/command_ids.h"
 #include "store/settings_store.h"
@@ -89,6 +92,13 @@ TEST_F(MainFrameTest, WindowIsTheHandheldsWidth) {
   EXPECT_EQ(frame_.View()->size(), QSize(240, 268));
 }
 
+TEST_F(MainFrameTest, TitleBarsShowTheProgramIconAndFindTheDesktopEntry) {
+  EXPECT_EQ(QGuiApplication::desktopFileName(), u"quorlith");
+  // The sizes drawn for title bars, each sent to the window system at start-up.
+  EXPECT_EQ(frame_.windowIcon().availableSizes(),
+            (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+}
+
 TEST_F(MainFrameTest, ExitClosesTheWindowAndWritesNothing) {
   frame_.show();
   frame_.View()->repaint();  // the first paint may write "CityName"
@@ -102,6 +112,9 @@ TEST_F(MainFrameTest, ExitClosesTheWindowAndWritesNothing) {
   EXPECT_FALSE(wrote);
   registry_->SetWriteFault(nullptr);
 }
+
+// Stands for the documents' line, which names where this build's documents are.
+const QString kDocs = u"<docs>"_s;
 
 struct AboutCase {
   const char* what;
@@ -127,7 +140,10 @@ TEST_P(AboutBoxTest, PaintsItsLinesAndClosesOnOk) {
     seen = true;
     EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(c.caption));
     EXPECT_EQ(dialog->size(), c.size);
-    EXPECT_EQ(CollectPaintedTexts(dialog), c.texts);
+    std::vector<PaintedText> expected = c.texts;
+    for (PaintedText& line : expected)
+      if (line.text == kDocs) line.text = FittedLine(AboutDocsLine(), dialog->width() - 2 * line.x);
+    EXPECT_EQ(CollectPaintedTexts(dialog), expected);
     EXPECT_EQ(test::PixelName(test::Grab(dialog), 2, 2), u"#ffff00");
     auto* ok = dialog->ControlAs<QPushButton>(c.okId);
     ASSERT_NE(ok, nullptr);
@@ -147,8 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                               {{u"Quorlith V3.0"_s, 70, 20, u"#800000"_s},
                                {u"Free software, MIT License"_s, 70, 40, u"#800000"_s},
                                {u"The Quorlith developers"_s, 70, 60, u"#800000"_s},
-                               {u"Documentation: README.md"_s, 30, 80, u"#800000"_s},
-                               {u"No support e-mail address"_s, 30, 100, u"#800000"_s}}},
+                               {kDocs, 30, 80, u"#800000"_s},
+                               {u"City data © GeoNames, CC BY 4.0"_s, 30, 100, u"#800000"_s}}},
                     AboutCase{"Command 57664",
                               kCommandAbout,
                               "About Quorlith",
@@ -157,8 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
                               {{u"Quorlith"_s, 40, 20, u"#800000"_s},
                                {u"Free software, MIT License"_s, 40, 40, u"#800000"_s},
                                {u"The Quorlith developers"_s, 40, 60, u"#800000"_s},
-                               {u"Documentation: README.md"_s, 10, 80, u"#800000"_s},
-                               {u"No support e-mail address"_s, 10, 100, u"#800000"_s}}}),
+                               {kDocs, 10, 80, u"#800000"_s},
+                               {u"City data © GeoNames, CC BY 4.0"_s, 10, 100, u"#800000"_s}}}),
     test::NameFromWhat());
 
 TEST_F(MainFrameTest, AboutBoxButtonsSitWhereTheTemplateSays) {
@@ -169,18 +185,19 @@ TEST_F(MainFrameTest, AboutBoxButtonsSitWhereTheTemplateSays) {
   EXPECT_EQ(about.Control(1), nullptr);
 }
 
-// The program icon is a 256-pixel picture: each opening of an about box shows the one
-// copy scaled to 32 pixels once, the same picture the icon itself would draw.
-TEST_F(MainFrameTest, AboutBoxIconIsScaledOnceAndKept) {
+// Every opening of an about box shows the one copy of the program icon made for 32
+// pixels, its 32-pixel picture, and a sharper screen gets a copy of its own.
+TEST_F(MainFrameTest, AboutBoxIconIsMadeOnceAndKept) {
   CAboutBoxDlg box;
   CAboutDlg about;
   const QPixmap shown = box.ControlAs<QLabel>(-1)->pixmap();
   ASSERT_EQ(shown.size(), QSize(32, 32));
   EXPECT_EQ(about.ControlAs<QLabel>(-1)->pixmap().cacheKey(), shown.cacheKey());
-  EXPECT_EQ(shown.toImage(), QIcon(u":/icons/128"_s).pixmap(QSize(32, 32), 1.0).toImage());
+  EXPECT_EQ(shown.toImage(), QIcon(u":/icons/128-32"_s).pixmap(QSize(32, 32), 1.0).toImage());
   const QPixmap& sharp = LoadIconPixmap(128, QSize(32, 32), 2.0);
   EXPECT_EQ(sharp.size(), QSize(64, 64));
   EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
+  EXPECT_NE(sharp.cacheKey(), shown.cacheKey());
   EXPECT_TRUE(LoadIconPixmap(196, QSize(32, 32), 1.0).isNull()) << "no such icon";
 }
 

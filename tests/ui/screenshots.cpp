@@ -4,12 +4,12 @@
 //   quorlith_screenshots OUTPUT_FOLDER
 // on the offscreen platform, with a store of its own holding Seattle (the current
 // location), London and three other cities, the working date 21 December 2001 and civil
-// twilight chosen. Moon Phase and Change Date open on 1 January 2001 at noon, so their
-// pictures stay the same. The currency tools show five countries of the seed file with
-// its rates, the converter 100 EURO in row 1; Units Conversion shows 1 mile in km. Quick
-// Dial shows a call from Seattle to a London number. World Time shows Seattle, London,
-// Kolkata and Sydney at noon UTC on the June and the December solstice of 2001; the Time
-// Calculator and the Distance Calculator open on Seattle at the December one.
+// twilight chosen, the about boxes naming the documents of a program installed in /usr. Moon Phase
+// and Change Date open on 1 January 2001 at noon, so their pictures stay the same. The currency
+// tools show five countries of the seed file with its rates, the converter 100 EURO in row 1; Units
+// Conversion shows 1 mile in km. Quick Dial shows a call from Seattle to a London number. World
+// Time shows Seattle, London, Kolkata and Sydney at noon UTC on the June and the December solstice
+// of 2001; the Time Calculator and the Distance Calculator open on Seattle at the December one.
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,6 +21,7 @@
 
 #include "app/about_box_dlg.h"
 #include "app/about_dlg.h"
+#include "app/about_texts.h"
 #include "app/application.h"
 #include "app/main_frame.h"
 #include "app/orvanetravel_doc.h"
@@ -245,6 +246,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   SetActiveRegistry(registry.get());
+  SetDocumentationLocation(QStringLiteral("/usr/share/doc/quorlith"));
   StoreSeattle();
   StorePhoneFacts();
   StoreOtherCities();

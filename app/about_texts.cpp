@@ -1,0 +1,41 @@
+#include "app/about_texts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace quorlith {
+
+QString DocumentationLocation(const QString& programFolder, const QString& sourceFolder,
+                              const QString& homeFolder) {
+  QString location = QDir::cleanPath(programFolder + u"/../share/doc/quorlith"_s);
+  if (!QFileInfo::exists(location + u"/LICENSE"_s))
+    location = QDir::cleanPath(sourceFolder + u"/README.md"_s);
+  const QString home = QDir::cleanPath(homeFolder);
+  if (!home.isEmpty() && home != u"/" && location.startsWith(home + u'/'))
+    location = u'~' + location.mid(home.size());
+  return location;
+}
+
+namespace {
+
+QString& LocationOverride() {
+  static QString location;
+  return location;
+}
+
+}  // namespace
+
+QString AboutDocsLine() {
+  if (!LocationOverride().isEmpty()) return u"Docs: "_s + LocationOverride();
+  return u"Docs: "_s + DocumentationLocation(QCoreApplication::applicationDirPath(),
+                                             QStringLiteral(QUORLITH_SOURCE_DIR), QDir::homePath());
+}
+
+void SetDocumentationLocation(const QString& location) {
+  LocationOverride() = location;
+}
+
+}  // namespace quorlith

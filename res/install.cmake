@@ -1,0 +1,56 @@
+# What `cmake --install` puts where, and the Debian package `cpack -G DEB` makes of it.
+
+# The AppStream id and the addresses the metadata points at; the screenshots are the
+# pictures of docs/ as published under QUORLITH_SCREENSHOT_URL.
+set(QUORLITH_APP_ID "org.quorlith.quorlith" CACHE STRING "AppStream component id")
+set(QUORLITH_HOMEPAGE "https://quorlith.org" CACHE STRING "The project's web page")
+set(QUORLITH_SCREENSHOT_URL "${QUORLITH_HOMEPAGE}/docs" CACHE STRING
+    "Web folder holding the screenshots of docs/")
+set(QUORLITH_METAINFO ${PROJECT_BINARY_DIR}/${QUORLITH_APP_ID}.metainfo.xml)
+configure_file(res/quorlith.metainfo.xml.in ${QUORLITH_METAINFO} @ONLY)
+
+# Debian keeps manual pages compressed; -n leaves the time out, so builds are alike.
+find_program(QUORLITH_GZIP gzip REQUIRED)
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/quorlith.1.gz
+  COMMAND ${QUORLITH_GZIP} -9 -n -c ${PROJECT_SOURCE_DIR}/docs/quorlith.1 > ${PROJECT_BINARY_DIR}/quorlith.1.gz
+  DEPENDS docs/quorlith.1 VERBATIM)
+add_custom_target(quorlith_man_page ALL DEPENDS ${PROJECT_BINARY_DIR}/quorlith.1.gz)
+
+set(QUORLITH_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/quorlith)
+install(TARGETS quorlith RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES data/OrvanePhone.txt data/OrvaneCities.txt data/OrvaneZones.txt data/zone_ids.tsv
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/quorlith/seed OPTIONAL)
+install(FILES res/quorlith.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+foreach(size 16 32 48 64 128 256)
+  install(FILES res/icons/hicolor/${size}x${size}/apps/quorlith.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(FILES ${QUORLITH_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${PROJECT_BINARY_DIR}/quorlith.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES LICENSE README.md data/ATTRIBUTIONS.md DESTINATION ${QUORLITH_DOC_DIR})
+install(FILES data/README.md DESTINATION ${QUORLITH_DOC_DIR}/data)
+install(FILES data/licenses/Apache-2.0.txt data/licenses/Unicode-3.0.txt
+        DESTINATION ${QUORLITH_DOC_DIR}/licenses)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quorlith)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Quorlith developers")
+set(CPACK_PACKAGE_CONTACT "The Quorlith developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "offline travel companion: sun and moon times, clocks, distances, conversions")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Quorlith keeps a small database of cities, time zones and countries and offers
+travel tools over it: dawn, sunrise, sunset and dusk, the moon's phase, a world map
+with the day and night line and four clocks, a time calculator, great-circle
+distances, currency and unit conversion, clothing sizes and dialling codes.
+Nothing is sent or received over any network.")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+# The libraries found by dpkg-shlibdeps (Qt, SQLite; the exact Qt release, since the
+# desktop scale is set through Qt's private interface), and the system font.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+include(CPack)
