@@ -180,22 +180,22 @@ void ForEachSubKeyString(QStringView key, std::initializer_list<QStringView> val
   registry->VisitSubKeys(
       *id, names, limit < 0 ? -1 : limit,
       [&](const QString& stored, std::span<const std::optional<RegistryValue>> values) {
-        const QString name = StoredAsBuffer(stored);
         if (stored.contains(QChar(0)) || pathBeforeName + stored.size() > kMaxFullPath) {
+          const QString name = AsBuffer(stored);
           // A name its buffer cuts short leads the reads elsewhere, as they would one by one.
           for (size_t v = 0; v < names.size(); ++v) {
             texts[v].clear();
             ReadString(key.toString() + u'\\' + name, names[v], texts[v]);
           }
-        } else {
-          for (size_t v = 0; v < names.size(); ++v) {
-            const std::optional<RegistryValue>& value = values[v];
-            texts[v] = value && value->type == RegistryValue::Type::String
-                           ? StoredAsBuffer(value->text)
-                           : QString();
-          }
+          return visit(name, std::span<const QString>(texts.data(), names.size()));
         }
-        visit(name, std::span<const QString>(texts.data(), names.size()));
+        for (size_t v = 0; v < names.size(); ++v) {
+          const std::optional<RegistryValue>& value = values[v];
+          texts[v] = value && value->type == RegistryValue::Type::String
+                         ? StoredAsBuffer(value->text)
+                         : QString();
+        }
+        visit(stored, std::span<const QString>(texts.data(), names.size()));
       });
 }
 
