@@ -61,9 +61,11 @@ ControlSnapshot SnapshotControl(QWidget& control) {
   return s;
 }
 
-class BareDialog : public QDialog {
+// A window whose own paint replays a recording.
+template <typename Widget>
+class Replaying : public Widget {
  public:
-  explicit BareDialog(std::shared_ptr<const PaintRecording> painting)
+  explicit Replaying(std::shared_ptr<const PaintRecording> painting)
       : painting_(std::move(painting)) {}
 
  protected:
@@ -75,6 +77,8 @@ class BareDialog : public QDialog {
  private:
   std::shared_ptr<const PaintRecording> painting_;
 };
+
+using BareDialog = Replaying<QDialog>;
 
 QWidget* BareControl(const ControlTemplate& c, const ControlSnapshot& s, QWidget* parent) {
   switch (c.kind) {
@@ -144,21 +148,12 @@ QWidget* BareControl(const ControlTemplate& c, const ControlSnapshot& s, QWidget
   return nullptr;
 }
 
-class BareView : public QWidget {
+class BareView : public Replaying<QWidget> {
  public:
   explicit BareView(std::shared_ptr<const PaintRecording> painting)
-      : painting_(std::move(painting)) {
+      : Replaying(std::move(painting)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painting_->Replay(painter);
-  }
-
- private:
-  std::shared_ptr<const PaintRecording> painting_;
 };
 
 }  // namespace

@@ -497,7 +497,9 @@ std::optional<RegistryValue> Registry::QueryValue(KeyId key, QStringView name) {
   return QueryValue(key, ValueName(name));
 }
 
-std::optional<RegistryValue> Registry::QueryValue(KeyId key, const ValueName& name) {
+template <typename Read>
+auto Registry::ReadValueRow(KeyId key, const ValueName& name, Read read)
+    -> std::optional<decltype(read(static_cast<sqlite3_stmt*>(nullptr)))> {
   StatementUse st(st_->getValue);
   sqlite3_bind_int64(*st, 1, key);
   st.BindUtf8(2, name.folded());
@@ -506,29 +508,27 @@ std::optional<RegistryValue> Registry::QueryValue(KeyId key, const ValueName& na
     if (rc != SQLITE_DONE) Fail("reading a value");
     return std::nullopt;
   }
-  return ColumnValue(*st, 0);
+  return read(*st);
+}
+
+std::optional<RegistryValue> Registry::QueryValue(KeyId key, const ValueName& name) {
+  return ReadValueRow(key, name, [](sqlite3_stmt* st) { return ColumnValue(st, 0); });
 }
 
 std::optional<Registry::ReadBack> Registry::ReadValueBack(KeyId key, const ValueName& name,
                                                           qsizetype maxUnits) {
-  StatementUse st(st_->getValue);
-  sqlite3_bind_int64(*st, 1, key);
-  st.BindUtf8(2, name.folded());
-  const int rc = sqlite3_step(*st);
-  if (rc != SQLITE_ROW) {
-    if (rc != SQLITE_DONE) Fail("reading a value");
-    return std::nullopt;
-  }
-  ReadBack back{RegistryValue::Type(sqlite3_column_int(*st, 0)), true};
-  if (back.type == RegistryValue::Type::Number) {
-    sqlite3_column_int64(*st, 1);
-  } else {
-    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(*st, 1));
-    const qsizetype bytes = sqlite3_column_bytes(*st, 1);
-    // No UTF-8 text has more UTF-16 units than bytes, so only a long one is counted.
-    back.fits = bytes <= maxUnits || QString::fromUtf8(data, bytes).size() <= maxUnits;
-  }
-  return back;
+  return ReadValueRow(key, name, [maxUnits](sqlite3_stmt* st) {
+    ReadBack back{RegistryValue::Type(sqlite3_column_int(st, 0)), true};
+    if (back.type == RegistryValue::Type::Number) {
+      sqlite3_column_int64(st, 1);
+    } else {
+      const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+      const qsizetype bytes = sqlite3_column_bytes(st, 1);
+      // No UTF-8 text has more UTF-16 units than bytes, so only a long one is counted.
+      back.fits = bytes <= maxUnits || QString::fromUtf8(data, bytes).size() <= maxUnits;
+    }
+    return back;
+  });
 }
 
 std::optional<QString> Registry::EnumKey(KeyId key, int index) {

@@ -144,6 +144,10 @@ class Registry {
   void RollbackOutermost();
   std::optional<KeyId> ChildKey(KeyId parent, QByteArrayView folded);
   sqlite3_stmt* ListingStatement(qsizetype values);
+  // Runs the value's SELECT and hands its row to read; std::nullopt without a row.
+  template <typename Read>
+  auto ReadValueRow(KeyId key, const ValueName& name, Read read)
+      -> std::optional<decltype(read(static_cast<sqlite3_stmt*>(nullptr)))>;
   std::optional<KeyId> Resolve(QStringView path, bool create, Disposition* disposition);
   // Drops what is remembered of the tree when another instance has committed.
   void SyncWithOtherInstances();

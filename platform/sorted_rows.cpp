@@ -62,6 +62,18 @@ void SetRows(QComboBox* combo, const QStringList& rows) {
   combo->setModel(new QStringListModel(rows, combo));
 }
 
+void AddRowsToEach(std::span<QComboBox* const> combos, const QStringList& texts) {
+  QStringList sorted;
+  for (QComboBox* combo : combos) {
+    if (!HasSortedStyle(combo) || combo->count() > 0) {
+      AddRows(combo, texts);
+      continue;
+    }
+    if (sorted.isEmpty()) sorted = SortedRows(texts);
+    SetRows(combo, sorted);
+  }
+}
+
 QComboBox* NewListCombo(QWidget* parent) {
   auto* combo = new QComboBox(parent);
   combo->setModel(new QStringListModel(combo));

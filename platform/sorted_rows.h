@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <span>
 
 class QComboBox;
 class QListWidget;
@@ -31,6 +32,8 @@ QComboBox* NewListCombo(QWidget* parent);
 // Adds the rows as AddRow would one by one; into an empty control in one insertion.
 void AddRows(QComboBox* combo, const QStringList& texts);
 void AddRows(QListWidget* list, const QStringList& texts);
+// AddRows into each combo, the texts sorted once for all the empty sorted ones.
+void AddRowsToEach(std::span<QComboBox* const> combos, const QStringList& texts);
 // The texts in the order a sorted control that starts empty shows them.
 QStringList SortedRows(QStringList texts);
 

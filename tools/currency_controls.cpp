@@ -9,17 +9,7 @@
 namespace quorlith {
 
 void FillCurrencyCombos(const CurrencyPickers& pickers) {
-  const QStringList entries = CurrencyEntries();
-  // Sorted once for every empty sorted picker; the others take the rows as AddRow would.
-  QStringList sorted;
-  for (QComboBox* picker : pickers) {
-    if (!HasSortedStyle(picker) || picker->count() > 0) {
-      AddRows(picker, entries);
-      continue;
-    }
-    if (sorted.isEmpty()) sorted = SortedRows(entries);
-    SetRows(picker, sorted);
-  }
+  AddRowsToEach(pickers, CurrencyEntries());
   const std::array<uint32_t, kCurrencyRows> positions = ReadCurrencyPositions();
   for (int k = 0; k < kCurrencyRows; ++k) {
     QComboBox* picker = pickers[k];
