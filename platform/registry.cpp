@@ -66,6 +66,7 @@ struct Registry::Statements {
   sqlite3_stmt* enumAt = nullptr;
   sqlite3_stmt* enumAfter = nullptr;
   sqlite3_stmt* listValues = nullptr;
+  sqlite3_stmt* countChildren = nullptr;
   sqlite3_stmt* deleteValues = nullptr;
   sqlite3_stmt* deleteKeys = nullptr;
   sqlite3_stmt* dataVersion = nullptr;
@@ -73,8 +74,9 @@ struct Registry::Statements {
   sqlite3_stmt* endRead = nullptr;
 
   ~Statements() {
-    for (sqlite3_stmt* st : {findChild, insertKey, setValue, getValue, enumAt, enumAfter,
-                             listValues, deleteValues, deleteKeys, dataVersion, beginRead, endRead})
+    for (sqlite3_stmt* st :
+         {findChild, insertKey, setValue, getValue, enumAt, enumAfter, listValues, countChildren,
+          deleteValues, deleteKeys, dataVersion, beginRead, endRead})
       sqlite3_finalize(st);
   }
 };
@@ -173,6 +175,7 @@ std::unique_ptr<Registry> Registry::Open(const QString& file, QString* error) {
       {&s.enumAt, "SELECT id, name FROM keys WHERE parent=?1 ORDER BY id LIMIT 1 OFFSET ?2"},
       {&s.enumAfter, "SELECT id, name FROM keys WHERE parent=?1 AND id>?2 ORDER BY id LIMIT 1"},
       {&s.listValues, "SELECT name, type, data FROM vals WHERE key=?1 ORDER BY rowid"},
+      {&s.countChildren, "SELECT count(*) FROM keys WHERE parent=?1"},
       {&s.deleteValues,
        "WITH RECURSIVE sub(id) AS (SELECT ?1 UNION ALL "
        " SELECT keys.id FROM keys JOIN sub ON keys.parent=sub.id) "
@@ -470,6 +473,14 @@ QStringList Registry::SubKeyNames(KeyId key) {
     names.push_back(*name);
   }
   return names;
+}
+
+int64_t Registry::SubKeyCount(KeyId key) {
+  StatementUse st(st_->countChildren);
+  sqlite3_bind_int64(*st, 1, key);
+  if (sqlite3_step(*st) == SQLITE_ROW) return sqlite3_column_int64(*st, 0);
+  Fail("counting keys");
+  return 0;
 }
 
 QList<std::pair<QString, RegistryValue>> Registry::Values(KeyId key) {

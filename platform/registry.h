@@ -50,6 +50,8 @@ class Registry {
   // Name of the index-th subkey in creation order, std::nullopt past the last.
   std::optional<QString> EnumKey(KeyId key, int index);
   QStringList SubKeyNames(KeyId key);
+  // How many subkeys the key has, without listing them.
+  int64_t SubKeyCount(KeyId key);
   QList<std::pair<QString, RegistryValue>> Values(KeyId key);
   // Removes the key with its whole subtree; false if it could not be removed.
   bool DeleteKey(QStringView path);

@@ -1,5 +1,7 @@
 #include "store/settings_store.h"
 
+#include <algorithm>
+
 #include "platform/registry.h"
 
 namespace quorlith {
@@ -110,6 +112,14 @@ void EnumKey(QStringView key, int index, QString& nameBuffer) {
   if (!id) return;
   const std::optional<QString> name = ActiveRegistry()->EnumKey(*id, index);
   if (name) nameBuffer = AsBuffer(*name);
+}
+
+uint32_t CountSubKeys(QStringView key) {
+  if (!ActiveRegistry()) return 0;
+  Registry::ReadScope scope(*ActiveRegistry());
+  const std::optional<Registry::KeyId> id = OpenForRead(key);
+  if (!id) return 0;
+  return uint32_t(std::min<int64_t>(ActiveRegistry()->SubKeyCount(*id), UINT32_MAX));
 }
 
 }  // namespace quorlith

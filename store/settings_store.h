@@ -31,6 +31,10 @@ void ReadNumber(QStringView key, QStringView valueName, uint32_t& number);
 void ReadNumber(QStringView key, QStringView valueName, int& number);
 void EnumKey(QStringView key, int index, QString& nameBuffer);
 
+// How many subkeys the key has (0 when it is missing): what caps a loop over a count
+// read from the store, which may be anything.
+uint32_t CountSubKeys(QStringView key);
+
 // Reads made while it lives see one snapshot of the store and take the file's lock once,
 // which makes a long list of reads several times faster. No writes while it lives.
 class StoreSnapshot {
