@@ -3,6 +3,7 @@ target_sources(quorlith_core PRIVATE
   app/bootstrap.cpp
   app/first_start.cpp
   app/home_values.cpp
+  app/startup_texts.cpp
 )
 target_sources(quorlith_ui PRIVATE
   app/about_box_dlg.cpp

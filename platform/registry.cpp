@@ -1,8 +1,11 @@
 #include "platform/registry.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFileInfo>
+#include <chrono>
 
 using namespace Qt::StringLiterals;
 
@@ -14,7 +17,40 @@ constexpr int kApplicationId = 0x51524C54;
 constexpr int kBusyTimeoutMs = 30000;
 constexpr int kSchemaVersion = 1;
 
+constexpr int kBusyStepMs = 10;
+
 Registry* g_active = nullptr;
+
+int64_t NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+Registry::StoreError ErrorOf(int rc) {
+  switch (rc & 0xFF) {
+    case SQLITE_OK:
+    case SQLITE_ROW:
+    case SQLITE_DONE:
+      return Registry::StoreError::None;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return Registry::StoreError::Busy;
+    case SQLITE_FULL:
+      return Registry::StoreError::Full;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+      return Registry::StoreError::ReadOnly;
+    case SQLITE_CORRUPT:
+      return Registry::StoreError::Damaged;
+    case SQLITE_NOTADB:
+      return Registry::StoreError::NotAStore;
+    case SQLITE_CANTOPEN:
+      return Registry::StoreError::CannotOpen;
+    default:
+      return Registry::StoreError::Other;
+  }
+}
 
 QString Fold(QStringView name) {
   return name.toString().toCaseFolded();
@@ -82,13 +118,22 @@ struct Registry::Statements {
 };
 
 std::unique_ptr<Registry> Registry::Open(const QString& file, QString* error) {
-  auto say = [&](const QString& why) {
-    if (error) *error = why;
+  OpenFailure failure;
+  std::unique_ptr<Registry> registry = Open(file, &failure);
+  if (!registry && error) *error = failure.detail;
+  return registry;
+}
+
+std::unique_ptr<Registry> Registry::Open(const QString& file, OpenFailure* failure,
+                                         BusyHandler onBusy, int patienceMs) {
+  auto say = [&](StoreError code, const QString& why) {
+    if (failure) *failure = {code, why};
     return nullptr;
   };
   const QFileInfo info(file);
   if (!QDir().mkpath(info.absolutePath()))
-    return say(u"The folder %1 cannot be created."_s.arg(info.absolutePath()));
+    return say(StoreError::CannotOpen,
+               u"The folder %1 cannot be created."_s.arg(info.absolutePath()));
 
   sqlite3* db = nullptr;
   const QByteArray path = QFile::encodeName(file);
@@ -98,39 +143,47 @@ std::unique_ptr<Registry> Registry::Open(const QString& file, QString* error) {
   if (rc != SQLITE_OK) {
     const QString why = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     sqlite3_close(db);
-    return say(why);
+    return say(ErrorOf(rc), why);
   }
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
-  std::unique_ptr<Registry> registry(new Registry(db));
+  std::unique_ptr<Registry> registry(new Registry(db, file));
+  registry->SetBusyHandler(std::move(onBusy), patienceMs);
   // SQLite falls back to reading only when the file is write-protected; every setting
   // would then be lost without a word, so refuse it here.
   if (sqlite3_db_readonly(db, "main") == 1)
-    return say(u"The file cannot be written (no permission to change it)."_s);
+    return say(StoreError::ReadOnly, u"The file cannot be written (no permission to change it)."_s);
+  auto damaged = [&](int code) {
+    const StoreError error = ErrorOf(code);
+    return say(error == StoreError::Other ? StoreError::Damaged : error,
+               u"The file is not a Quorlith store or is damaged (%1)."_s.arg(
+                   QString::fromUtf8(sqlite3_errmsg(db))));
+  };
 
   // Reading the header tells a foreign or damaged file apart before anything is written.
   int appId = -1;
   int tables = -1;
+  int headerRc = SQLITE_OK;
   {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &st, nullptr) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW)
+    if ((headerRc = sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &st, nullptr)) ==
+            SQLITE_OK &&
+        (headerRc = sqlite3_step(st)) == SQLITE_ROW)
       appId = sqlite3_column_int(st, 0);
     sqlite3_finalize(st);
-    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr) ==
-            SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW)
+    st = nullptr;
+    if (appId >= 0 &&
+        (headerRc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &st,
+                                       nullptr)) == SQLITE_OK &&
+        (headerRc = sqlite3_step(st)) == SQLITE_ROW)
       tables = sqlite3_column_int(st, 0);
     sqlite3_finalize(st);
   }
-  if (appId < 0 || tables < 0)
-    return say(u"The file is not a Quorlith store or is damaged (%1)."_s.arg(
-        QString::fromUtf8(sqlite3_errmsg(db))));
+  if (appId < 0 || tables < 0) return damaged(headerRc);
   if (appId != kApplicationId && !(appId == 0 && tables == 0))
-    return say(u"The file is not a Quorlith store."_s);
+    return say(StoreError::NotAStore, u"The file is not a Quorlith store."_s);
 
   // FULL makes every commit durable on return, not only safe against a crash.
   if (!registry->Exec("PRAGMA journal_mode=WAL") || !registry->Exec("PRAGMA synchronous=FULL"))
-    return say(registry->LastError());
+    return say(registry->LastErrorCode(), registry->LastError());
   if (tables == 0) {
     const bool made =
         registry->Exec("BEGIN IMMEDIATE") &&
@@ -155,9 +208,10 @@ std::unique_ptr<Registry> Registry::Open(const QString& file, QString* error) {
                            .constData()) &&
         registry->Exec("COMMIT");
     if (!made) {
+      const StoreError code = registry->LastErrorCode();
       const QString why = registry->LastError();
       registry->Exec("ROLLBACK");
-      return say(why);
+      return say(code, why);
     }
   }
 
@@ -189,14 +243,15 @@ std::unique_ptr<Registry> Registry::Open(const QString& file, QString* error) {
       {&s.endRead, "COMMIT"},
   };
   for (const auto& p : prepared) {
-    if (sqlite3_prepare_v3(db, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.slot, nullptr) != SQLITE_OK)
-      return say(u"The file is not a Quorlith store or is damaged (%1)."_s.arg(
-          QString::fromUtf8(sqlite3_errmsg(db))));
+    const int prepareRc =
+        sqlite3_prepare_v3(db, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.slot, nullptr);
+    if (prepareRc != SQLITE_OK) return damaged(prepareRc);
   }
   return registry;
 }
 
-Registry::Registry(sqlite3* db) : db_(db), st_(std::make_unique<Statements>()) {}
+Registry::Registry(sqlite3* db, QString file)
+    : db_(db), st_(std::make_unique<Statements>()), file_(std::move(file)) {}
 
 Registry::~Registry() {
   if (transactionDepth_ > 0) Exec("ROLLBACK");
@@ -207,16 +262,19 @@ Registry::~Registry() {
 
 bool Registry::Exec(const char* sql) {
   char* message = nullptr;
-  if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+  const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
+  if (rc == SQLITE_OK) return true;
   lastError_ = QString::fromUtf8(message ? message : sqlite3_errmsg(db_));
+  lastErrorCode_ = ErrorOf(rc);
   sqlite3_free(message);
   return false;
 }
 
-bool Registry::Fail(const char* what) {
+bool Registry::Fail(const char* what, std::optional<StoreError> code) {
   // A failed write does not doom an open transaction: its caller decides whether what
   // was written before it is kept.
   lastError_ = QString::fromUtf8(what) + u": "_s + QString::fromUtf8(sqlite3_errmsg(db_));
+  lastErrorCode_ = code ? *code : ErrorOf(sqlite3_extended_errcode(db_));
   // On a full disk SQLite may roll the whole transaction back by itself; every later
   // write would then land on its own, so the rest of the transaction must fail.
   if (transactionDepth_ > 0 && sqlite3_get_autocommit(db_)) transactionLost_ = true;
@@ -411,7 +469,8 @@ std::optional<Registry::KeyId> Registry::OpenKey(QStringView path) {
 
 bool Registry::SetValue(KeyId key, QStringView name, const RegistryValue& value) {
   if (!Writable()) return false;
-  if (writeFault_ && writeFault_(key, name)) return Fail("writing a value (injected fault)");
+  if (writeFault_ && writeFault_(key, name))
+    return Fail("writing a value (injected fault)", StoreError::Full);
   StatementUse st(st_->setValue);
   sqlite3_bind_int64(*st, 1, key);
   BindText(*st, 2, Fold(name));
@@ -526,6 +585,87 @@ bool Registry::CheckIntegrity(QString* detail) {
   sqlite3_finalize(st);
   if (detail) *detail = result.trimmed();
   return result.trimmed() == u"ok"_s;
+}
+
+bool Registry::QuickCheck(QString* detail) {
+  sqlite3_stmt* st = nullptr;
+  QString result;
+  int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &st, nullptr);
+  if (rc == SQLITE_OK) {
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) result += ColumnText(st, 0) + u'\n';
+  }
+  // A page too broken to walk stops the check itself.
+  if (rc != SQLITE_DONE) result += QString::fromUtf8(sqlite3_errmsg(db_));
+  sqlite3_finalize(st);
+  if (detail) *detail = result.trimmed();
+  return result.trimmed() == u"ok"_s;
+}
+
+void Registry::SetBusyHandler(BusyHandler onBusy, int patienceMs) {
+  busyHandler_ = std::move(onBusy);
+  busyPatienceMs_ = patienceMs;
+  busyGivenUp_ = false;
+  sqlite3_busy_handler(db_, &Registry::OnBusy, this);
+}
+
+int Registry::OnBusy(void* self, int count) {
+  auto* registry = static_cast<Registry*>(self);
+  const int64_t now = NowMs();
+  if (count == 0) registry->busySinceMs_ = now;
+  const int64_t waited = now - registry->busySinceMs_;
+  if (registry->busyHandler_) {
+    if (registry->busyGivenUp_) return 0;
+    if (waited >= registry->busyPatienceMs_) {
+      if (!registry->busyHandler_(registry->FindLockHolder())) {
+        registry->busyGivenUp_ = true;
+        return 0;
+      }
+      registry->busySinceMs_ = NowMs();
+    }
+  } else if (waited >= kBusyTimeoutMs) {
+    return 0;
+  }
+  sqlite3_sleep(kBusyStepMs);
+  return 1;
+}
+
+bool Registry::WaitUntilWritable() {
+  if (transactionDepth_ > 0) return true;
+  if (!Exec("BEGIN IMMEDIATE")) return false;
+  Exec("ROLLBACK");
+  return true;
+}
+
+std::optional<Registry::LockHolder> Registry::FindLockHolder() const {
+  // SQLite takes POSIX locks: a writer's on byte 120 of the shared-memory file, and in the
+  // exclusive modes on the lock bytes of the file itself. A read-lock probe meets only
+  // those, not the shared locks every reader holds.
+  struct Probe {
+    const char* suffix;
+    off_t start;
+    off_t length;
+  };
+  static const Probe kProbes[] = {{"-shm", 120, 1}, {"", 0x40000000, 512}};
+  for (const Probe& probe : kProbes) {
+    const QByteArray path = QFile::encodeName(file_) + probe.suffix;
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct flock lock = {};
+    lock.l_type = F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = probe.start;
+    lock.l_len = probe.length;
+    const bool asked = ::fcntl(fd, F_GETLK, &lock) == 0;
+    ::close(fd);
+    if (!asked || lock.l_type == F_UNLCK || lock.l_pid <= 0) continue;
+    LockHolder holder;
+    holder.pid = lock.l_pid;
+    QFile comm(u"/proc/%1/comm"_s.arg(holder.pid));
+    if (comm.open(QIODevice::ReadOnly))
+      holder.program = QString::fromUtf8(comm.readAll()).trimmed();
+    return holder;
+  }
+  return std::nullopt;
 }
 
 Registry* ActiveRegistry() {

@@ -29,4 +29,10 @@ std::optional<double> BiasFromText(QStringView text) {
   return minutes;
 }
 
+std::optional<float> RateFromText(QStringView text) {
+  const float rate = LeadingFloat(text).value_or(0.0f);
+  if (!std::isfinite(rate) || rate < 0.0f) return std::nullopt;
+  return rate;
+}
+
 }  // namespace quorlith

@@ -114,6 +114,10 @@ void EnumKey(QStringView key, int index, QString& nameBuffer) {
   if (name) nameBuffer = AsBuffer(*name);
 }
 
+bool KeyPathFits(QStringView key) {
+  return FullPath(key).has_value();
+}
+
 uint32_t CountSubKeys(QStringView key) {
   if (!ActiveRegistry()) return 0;
   Registry::ReadScope scope(*ActiveRegistry());

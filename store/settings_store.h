@@ -31,6 +31,9 @@ void ReadNumber(QStringView key, QStringView valueName, uint32_t& number);
 void ReadNumber(QStringView key, QStringView valueName, int& number);
 void EnumKey(QStringView key, int index, QString& nameBuffer);
 
+// Whether the key's full path fits the 1024-unit buffer every operation builds it in.
+bool KeyPathFits(QStringView key);
+
 // How many subkeys the key has (0 when it is missing): what caps a loop over a count
 // read from the store, which may be anything.
 uint32_t CountSubKeys(QStringView key);

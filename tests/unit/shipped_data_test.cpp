@@ -37,7 +37,7 @@ class ShippedDataTest : public test::StoreTest {
       QFile source(kDataDir + name);
       ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << name.toStdString();
       test::WriteFileBytes(path, source.readAll());
-      ASSERT_TRUE(ReplaceFamilyFromSeed(family)) << name.toStdString();
+      ASSERT_TRUE(ReplaceFamilyFromSeed(family).Succeeded()) << name.toStdString();
     }
     ASSERT_TRUE(messages_.messages.empty());
   }
