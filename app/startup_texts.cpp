@@ -36,6 +36,14 @@ QString LineList(const QList<qint64>& lines, qint64 total) {
   return numbers.join(u", "_s) + u" and "_s + last;
 }
 
+// The first line of a check's report that says something ("*** in database main ***"
+// only heads the list).
+QString FirstFinding(const QString& detail) {
+  for (const QString& line : detail.split(u'\n', Qt::SkipEmptyParts))
+    if (!line.startsWith(u"***"_s)) return line;
+  return detail;
+}
+
 }  // namespace
 
 QString LockedStoreText(const QString& storePath,
@@ -54,7 +62,7 @@ QString DamagedStoreText(const QString& storePath, StoreError code, const QStrin
   const QString what =
       code == StoreError::NotAStore
           ? u"is not a Quorlith data file"_s
-          : u"is damaged: SQLite's check of it found\n%1"_s.arg(detail.section(u'\n', 0, 0));
+          : u"is damaged: SQLite's check of it found\n%1"_s.arg(FirstFinding(detail));
   const QString fresh = seeded ? u"a new data file with the cities, countries and time zones "
                                  u"that come with Quorlith"_s
                                : u"a new, empty data file"_s;
