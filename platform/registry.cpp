@@ -382,13 +382,29 @@ void Registry::ForgetResolved() {
   cursor_ = {};
 }
 
+bool Registry::CanNameKey(QStringView name) {
+  // SQLite also takes a leading U+FEFF of UTF-16 text for a byte-order mark and drops it.
+  if (name.isEmpty() || name.front() == QChar(0xFEFF)) return false;
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    const char16_t c = name[i].unicode();
+    if (c == 0 || c == u'\\' || c == 0xFFFE || c == 0xFFFF) return false;
+    if (QChar::isHighSurrogate(c) && i + 1 < name.size() &&
+        QChar::isLowSurrogate(name[i + 1].unicode())) {
+      ++i;
+      continue;
+    }
+    if (QChar::isSurrogate(c)) return false;
+  }
+  return true;
+}
+
 std::optional<Registry::KeyId> Registry::Resolve(QStringView path, bool create,
                                                  Disposition* disposition) {
   if (disposition) *disposition = Disposition::Failed;
   QList<QStringView> parts = path.split(u'\\');
   if (!parts.isEmpty() && parts.last().isEmpty()) parts.removeLast();
   for (QStringView part : parts)
-    if (part.isEmpty()) return std::nullopt;
+    if (!CanNameKey(part)) return std::nullopt;
 
   SyncWithOtherInstances();
   // prefixes[i] names the key of parts[0..i], folded, as the resolved-key table has it.

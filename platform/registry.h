@@ -70,6 +70,12 @@ class Registry {
   Registry(const Registry&) = delete;
   Registry& operator=(const Registry&) = delete;
 
+  // Whether text can be the name of one key: not empty, no backslash, and nothing the file
+  // would not give back as it was (a NUL, where the handheld's names end; a lone
+  // surrogate; U+FFFE or U+FFFF, which SQLite turns into U+FFFD; a leading U+FEFF, which
+  // it drops).
+  static bool CanNameKey(QStringView name);
+
   // Creates the key and every missing key on its path; *disposition says which.
   std::optional<KeyId> CreateKey(QStringView path, Disposition* disposition = nullptr);
   std::optional<KeyId> OpenKey(QStringView path);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, if any are missing.
 set -euo pipefail
+# clang and its runtimes build the fuzz targets (tests/fuzz).
 packages=(cmake g++ make python3 qt6-base-dev libqt6opengl6-dev libgl-dev libsqlite3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 locales)
+  libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 locales clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -96,7 +96,7 @@ std::optional<QStringList> SplitRecord(const SeedFormat& format, QStringView lin
   QStringList parts;
   qsizetype at = line.indexOf(format.nameEndsAt);
   const QStringView name = line.left(at);
-  if (name.isEmpty() || name.contains(u'\\')) return std::nullopt;
+  if (!Registry::CanNameKey(name)) return std::nullopt;
   // The key path must fit the store's path buffer, or the record's first write would fail.
   if (!KeyPathFits(QString::fromUtf16(format.family).append(u'\\').append(name)))
     return std::nullopt;

@@ -124,6 +124,14 @@ TEST_F(SettingsStoreTest, PathsThatCannotBeKeysFail) {
   EXPECT_EQ(CreateKey(QString(1023 - StoreRoot().size(), u'k')), 0);
   EXPECT_EQ(WriteString(u"Cities\\\\Paris", u"Country", u"France"), 0);
   EXPECT_EQ(CreateKey(u"Cities\\\\Paris"), 2);
+  const QString withNul = u"Cities\\Pa"_s + QChar(0) + u"ris"_s;
+  EXPECT_EQ(WriteString(withNul, u"Country", u"France"), 0) << "a key name ends at a NUL";
+  // Names the file would give back changed, so that the key could not be found again.
+  for (const char16_t c : {char16_t(0xFFFF), char16_t(0xFFFE), char16_t(0xD800), char16_t(0xDC00)})
+    EXPECT_EQ(WriteString(u"Cities\\Pa"_s + QChar(c), u"Country", u"France"), 0) << int(c);
+  EXPECT_EQ(WriteString(u"Cities\\\uFEFFParis", u"Country", u"France"), 0) << "a leading mark";
+  EXPECT_EQ(SubKeys(u"Cities"_s), QStringList{});
+  EXPECT_EQ(WriteString(u"Cities\\\U0001F600", u"Country", u"Smile"), 1) << "a pair is fine";
 }
 
 TEST_F(SettingsStoreTest, WritesAreThereAfterReopening) {
