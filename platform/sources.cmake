@@ -5,6 +5,7 @@ target_sources(quorlith_core PRIVATE
   platform/message.cpp
   platform/numbers.cpp
   platform/registry.cpp
+  platform/registry_health.cpp
   platform/variant_time.cpp
 )
 target_sources(quorlith_ui PRIVATE

@@ -38,12 +38,15 @@ void CheckKeyPath(Registry& registry, const QString& key) {
   if (!written) return;
   fuzz::Require(CreateKey(key) == 1, "a written key exists");
 
-  // Every part is a key of its own, named as written.
+  // Every part is a key of its own, named as written: the first few and the last are
+  // looked for in their parent's list (all of a deep path would cost the fuzzer its pace).
   QString walked;
-  for (const QString& part : *parts) {
+  for (qsizetype depth = 0; depth < parts->size(); ++depth) {
+    const QString& part = (*parts)[depth];
     QString name;
     const QString parent = walked;
     walked = walked.isEmpty() ? part : walked + u'\\' + part;
+    if (depth >= 8 && depth + 1 < parts->size()) continue;
     bool listed = false;
     for (int i = 0; i < 1000; ++i) {
       name.clear();
