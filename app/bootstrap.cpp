@@ -149,7 +149,8 @@ bool RunStoreStartup(StartupReport* report) {
         ShowAppMessage(nullptr, text);
       return false;
     }
-    if (report) *report << SeedNotes(result);
+    const QString note = SeedNote(result);
+    if (report && !note.isEmpty()) *report << note;
   }
   WriteWorkingDate();
   return true;

@@ -24,8 +24,9 @@ std::unique_ptr<Registry> OpenStoreAtStartup(const QString& packagedSeedFolder);
 // From here on a lock is waited for quietly, as any store operation does.
 void EndStartupWaits(Registry& registry);
 
-// What the start-up has to tell once the main window is shown: every import that left
-// lines out, kept the old family, or could not delete its file. Empty when all went well.
+// What the start-up has to tell once the main window is shown: a paragraph for every
+// import that left lines out, kept the old family, or could not delete its file. Empty
+// when all went well.
 using StartupReport = QStringList;
 
 // Seeds each family whose file is present (phone, cities, zones, in that order), then

@@ -120,33 +120,32 @@ QString SeedFailureText(const SeedImportResult& result, const QString& storePath
   return QString::fromUtf16(kSeedMessage);
 }
 
-QStringList SeedNotes(const SeedImportResult& result) {
+QString SeedNote(const SeedImportResult& result) {
   using Status = SeedImportResult::Status;
-  QStringList notes;
   const QString family = QString::fromUtf16(FamilyData(result.family));
-  if (result.status == Status::NothingValid) {
-    notes << u"%1\nholds no line that Quorlith can read, so it was not imported: the %2 "
-             u"stored before are kept, and the file is left in place."_s.arg(result.path, family);
-    return notes;
-  }
-  if (result.status != Status::Imported) return notes;
+  if (result.status == Status::NothingValid)
+    return u"%1\nholds no line that Quorlith can read, so it was not imported: the %2 "
+           u"stored before are kept, and the file is left in place."_s.arg(result.path, family);
+  if (result.status != Status::Imported) return QString();
+  QStringList said;
   if (result.skipped == 1)
-    notes << u"%1\nline %2 could not be read and was left out."_s.arg(
-        result.path, LineList(result.skippedLines, 1));
+    said << u"Line %1 could not be read and was left out."_s.arg(LineList(result.skippedLines, 1));
   else if (result.skipped > 1)
-    notes << u"%1\n%2 lines could not be read and were left out (lines %3)."_s.arg(
-        result.path, QString::number(result.skipped),
-        LineList(result.skippedLines, result.skipped));
-  if (result.linesNotRead > 0)
-    notes << u"%1\nthe import stopped at line %2, which holds no record; the %3 after it "
-             u"were not read."_s.arg(
-                 result.path, QString::number(result.endedAtLine),
-                 result.linesNotRead == 1 ? u"line"_s : u"%1 lines"_s.arg(result.linesNotRead));
+    said << u"%1 lines could not be read and were left out (lines %2)."_s.arg(
+        QString::number(result.skipped), LineList(result.skippedLines, result.skipped));
+  if (result.linesNotRead == 1)
+    said << u"The import stopped at line %1, which holds no record; the line after it was "
+            u"not read."_s.arg(result.endedAtLine);
+  else if (result.linesNotRead > 1)
+    said << u"The import stopped at line %1, which holds no record; the %2 lines after it "
+            u"were not read."_s.arg(QString::number(result.endedAtLine),
+                                    QString::number(result.linesNotRead));
   if (!result.removeError.isEmpty())
-    notes << u"%1\nwas imported but cannot be deleted (%2), so it will be imported again at "
-             u"every start, replacing the %3 changed since. Delete the file, or make its "
-             u"folder writable."_s.arg(result.path, result.removeError, family);
-  return notes;
+    said << u"It was imported but cannot be deleted (%1), so it will be imported again at "
+            u"every start, replacing the %2 changed since. Delete the file, or make its "
+            u"folder writable."_s.arg(result.removeError, family);
+  if (said.isEmpty()) return QString();
+  return result.path + u'\n' + said.join(u' ');
 }
 
 }  // namespace quorlith

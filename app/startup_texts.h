@@ -36,7 +36,8 @@ QString CannotMoveAsideText(const QString& storePath, const QString& asidePath, 
 // to quit while waiting for a lock).
 QString SeedFailureText(const SeedImportResult& result, const QString& storePath);
 
-// What an import that went on has to tell afterwards; empty when nothing.
-QStringList SeedNotes(const SeedImportResult& result);
+// What an import that went on has to tell afterwards, as one paragraph that begins with
+// the file's path; empty when nothing.
+QString SeedNote(const SeedImportResult& result);
 
 }  // namespace quorlith

@@ -43,7 +43,7 @@ class SeedReportTest(unittest.TestCase):
             self.assertEqual(top["kind"], "message")
             text = d.send("texts")["text"]
             self.assertIn(str(d.home / "windows" / "OrvaneCities.txt"), text)
-            self.assertIn("line 2 could not be read and was left out.", text)
+            self.assertIn("Line 2 could not be read and was left out.", text)
             d.send("click", id=1)
             self.assertEqual(d.send("state")["top"]["kind"], "main")
             self.assertEqual(d.send("reg_keys", key="Cities")["keys"],

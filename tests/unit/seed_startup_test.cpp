@@ -52,7 +52,7 @@ TEST_F(SeedStartupTest, OneBadByteLeavesOutItsLineAndTheRestStaysUtf8) {
   EXPECT_EQ(Str(u"Cities\\Bogot\u00e1 0"_s, u"Country"_s), u"Colombia");
   EXPECT_EQ(Str(u"Cities\\Bogot\u00e1 800"_s, u"Country"_s), u"Colombia");
   EXPECT_FALSE(Present(SeedFamily::Cities));
-  EXPECT_EQ(report, QStringList{u"%1\nline 401 could not be read and was left out."_s.arg(
+  EXPECT_EQ(report, QStringList{u"%1\nLine 401 could not be read and was left out."_s.arg(
                         SeedFilePath(SeedFamily::Cities))});
   EXPECT_TRUE(messages_.messages.empty()) << "told later, once the window is shown";
 }
@@ -126,10 +126,10 @@ TEST_F(SeedStartupTest, SkippedLinesAndLinesNeverReadAreCountedByFile) {
   EXPECT_EQ(
       report,
       (QStringList{phone + u"\n2 lines could not be read and were left out (lines 1 and 2)."_s,
-                   cityFile + u"\n12 lines could not be read and were left out (lines 2, 3, 4, 5, "
-                              u"6, 7, 8, 9, 10, 11 and 2 more)."_s,
-                   cityFile + u"\nthe import stopped at line 14, which holds no record; the 2 "
-                              u"lines after it were not read."_s,
+                   cityFile +
+                       u"\n12 lines could not be read and were left out (lines 2, 3, 4, 5, 6, 7, "
+                       u"8, 9, 10, 11 and 2 more). The import stopped at line 14, which holds no "
+                       u"record; the 2 lines after it were not read."_s,
                    zones + u"\n2 lines could not be read and were left out (lines 1 and 2)."_s}));
   EXPECT_EQ(SubKeys(u"TimeZones"_s), QStringList{u"3"_s});
   EXPECT_EQ(Str(u"Countries\\C"_s, u"Rate"_s), u"0.5");
@@ -161,7 +161,7 @@ TEST_F(SeedStartupTest, AFileThatCannotBeDeletedIsSaidToBeImportedAgain) {
   chmod(QFile::encodeName(windows).constData(), 0755);
   if (!said) GTEST_SKIP() << "no unprivileged child can be made here";
   EXPECT_EQ(*said, SeedFilePath(SeedFamily::Zones) +
-                       u"\nwas imported but cannot be deleted (Permission denied), so it will "
+                       u"\nIt was imported but cannot be deleted (Permission denied), so it will "
                        u"be imported again at every start, replacing the time zones changed "
                        u"since. Delete the file, or make its folder writable."_s);
   ReopenStore();
