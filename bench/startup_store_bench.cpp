@@ -113,6 +113,10 @@ void BM_ImportPeakMemory(benchmark::State& state) {
   state.counters["peak_growth_KiB"] = double(grown);
   SetHomeFolder(QString());
 }
-BENCHMARK(BM_ImportPeakMemory)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportPeakMemory)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -163,7 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {u"Alpha"_s, u"Beta"_s},
                   2},
         LinesCase{"name_the_store_cannot_keep_skipped",
-                  kA + "\nNon\xEF\xBF\xBF" "char[X]1,2,3,4,5,NON\n" + kB,
+                  kA +
+                      "\nNon\xEF\xBF\xBF"
+                      "char[X]1,2,3,4,5,NON\n" +
+                      kB,
                   {u"Alpha"_s, u"Beta"_s},
                   2},
         LinesCase{"nul_in_a_name_skipped",
