@@ -11,10 +11,34 @@ namespace {
 
 // Marks a file as one of our stores, so that a foreign database is never taken over.
 constexpr int kApplicationId = 0x51524C54;
-constexpr int kBusyTimeoutMs = 30000;
 constexpr int kSchemaVersion = 1;
 
 Registry* g_active = nullptr;
+
+Registry::StoreError ErrorOf(int rc) {
+  switch (rc & 0xFF) {
+    case SQLITE_OK:
+    case SQLITE_ROW:
+    case SQLITE_DONE:
+      return Registry::StoreError::None;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return Registry::StoreError::Busy;
+    case SQLITE_FULL:
+      return Registry::StoreError::Full;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+      return Registry::StoreError::ReadOnly;
+    case SQLITE_CORRUPT:
+      return Registry::StoreError::Damaged;
+    case SQLITE_NOTADB:
+      return Registry::StoreError::NotAStore;
+    case SQLITE_CANTOPEN:
+      return Registry::StoreError::CannotOpen;
+    default:
+      return Registry::StoreError::Other;
+  }
+}
 
 QString Fold(QStringView name) {
   return name.toString().toCaseFolded();
@@ -67,6 +91,7 @@ struct Registry::Statements {
   sqlite3_stmt* enumAfter = nullptr;
   sqlite3_stmt* listValues = nullptr;
   sqlite3_stmt* listSubKeysWithValue = nullptr;
+  sqlite3_stmt* countChildren = nullptr;
   sqlite3_stmt* deleteValues = nullptr;
   sqlite3_stmt* deleteKeys = nullptr;
   sqlite3_stmt* dataVersion = nullptr;
@@ -74,21 +99,30 @@ struct Registry::Statements {
   sqlite3_stmt* endRead = nullptr;
 
   ~Statements() {
-    for (sqlite3_stmt* st :
-         {findChild, insertKey, setValue, getValue, enumAt, enumAfter, listValues,
-          listSubKeysWithValue, deleteValues, deleteKeys, dataVersion, beginRead, endRead})
+    for (sqlite3_stmt* st : {findChild, insertKey, setValue, getValue, enumAt, enumAfter,
+                             listValues, listSubKeysWithValue, countChildren, deleteValues,
+                             deleteKeys, dataVersion, beginRead, endRead})
       sqlite3_finalize(st);
   }
 };
 
 std::unique_ptr<Registry> Registry::Open(const QString& file, QString* error) {
-  auto say = [&](const QString& why) {
-    if (error) *error = why;
+  OpenFailure failure;
+  std::unique_ptr<Registry> registry = Open(file, &failure);
+  if (!registry && error) *error = failure.detail;
+  return registry;
+}
+
+std::unique_ptr<Registry> Registry::Open(const QString& file, OpenFailure* failure,
+                                         BusyHandler onBusy, int patienceMs) {
+  auto say = [&](StoreError code, const QString& why) {
+    if (failure) *failure = {code, why};
     return nullptr;
   };
   const QFileInfo info(file);
   if (!QDir().mkpath(info.absolutePath()))
-    return say(u"The folder %1 cannot be created."_s.arg(info.absolutePath()));
+    return say(StoreError::CannotOpen,
+               u"The folder %1 cannot be created."_s.arg(info.absolutePath()));
 
   sqlite3* db = nullptr;
   const QByteArray path = QFile::encodeName(file);
@@ -98,39 +132,47 @@ std::unique_ptr<Registry> Registry::Open(const QString& file, QString* error) {
   if (rc != SQLITE_OK) {
     const QString why = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     sqlite3_close(db);
-    return say(why);
+    return say(ErrorOf(rc), why);
   }
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
-  std::unique_ptr<Registry> registry(new Registry(db));
+  std::unique_ptr<Registry> registry(new Registry(db, file));
+  registry->SetBusyHandler(std::move(onBusy), patienceMs);
   // SQLite falls back to reading only when the file is write-protected; every setting
   // would then be lost without a word, so refuse it here.
   if (sqlite3_db_readonly(db, "main") == 1)
-    return say(u"The file cannot be written (no permission to change it)."_s);
+    return say(StoreError::ReadOnly, u"The file cannot be written (no permission to change it)."_s);
+  auto damaged = [&](int code) {
+    const StoreError error = ErrorOf(code);
+    return say(error == StoreError::Other ? StoreError::Damaged : error,
+               u"The file is not a Quorlith store or is damaged (%1)."_s.arg(
+                   QString::fromUtf8(sqlite3_errmsg(db))));
+  };
 
   // Reading the header tells a foreign or damaged file apart before anything is written.
   int appId = -1;
   int tables = -1;
+  int headerRc = SQLITE_OK;
   {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &st, nullptr) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW)
+    if ((headerRc = sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &st, nullptr)) ==
+            SQLITE_OK &&
+        (headerRc = sqlite3_step(st)) == SQLITE_ROW)
       appId = sqlite3_column_int(st, 0);
     sqlite3_finalize(st);
-    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr) ==
-            SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW)
+    st = nullptr;
+    if (appId >= 0 &&
+        (headerRc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &st,
+                                       nullptr)) == SQLITE_OK &&
+        (headerRc = sqlite3_step(st)) == SQLITE_ROW)
       tables = sqlite3_column_int(st, 0);
     sqlite3_finalize(st);
   }
-  if (appId < 0 || tables < 0)
-    return say(u"The file is not a Quorlith store or is damaged (%1)."_s.arg(
-        QString::fromUtf8(sqlite3_errmsg(db))));
+  if (appId < 0 || tables < 0) return damaged(headerRc);
   if (appId != kApplicationId && !(appId == 0 && tables == 0))
-    return say(u"The file is not a Quorlith store."_s);
+    return say(StoreError::NotAStore, u"The file is not a Quorlith store."_s);
 
   // FULL makes every commit durable on return, not only safe against a crash.
   if (!registry->Exec("PRAGMA journal_mode=WAL") || !registry->Exec("PRAGMA synchronous=FULL"))
-    return say(registry->LastError());
+    return say(registry->LastErrorCode(), registry->LastError());
   if (tables == 0) {
     const bool made =
         registry->Exec("BEGIN IMMEDIATE") &&
@@ -155,9 +197,10 @@ std::unique_ptr<Registry> Registry::Open(const QString& file, QString* error) {
                            .constData()) &&
         registry->Exec("COMMIT");
     if (!made) {
+      const StoreError code = registry->LastErrorCode();
       const QString why = registry->LastError();
       registry->Exec("ROLLBACK");
-      return say(why);
+      return say(code, why);
     }
   }
 
@@ -179,6 +222,7 @@ std::unique_ptr<Registry> Registry::Open(const QString& file, QString* error) {
        "SELECT keys.name, vals.type, vals.data FROM keys "
        "LEFT JOIN vals ON vals.key=keys.id AND vals.folded=?2 "
        "WHERE keys.parent=?1 ORDER BY keys.id"},
+      {&s.countChildren, "SELECT count(*) FROM keys WHERE parent=?1"},
       {&s.deleteValues,
        "WITH RECURSIVE sub(id) AS (SELECT ?1 UNION ALL "
        " SELECT keys.id FROM keys JOIN sub ON keys.parent=sub.id) "
@@ -192,14 +236,15 @@ std::unique_ptr<Registry> Registry::Open(const QString& file, QString* error) {
       {&s.endRead, "COMMIT"},
   };
   for (const auto& p : prepared) {
-    if (sqlite3_prepare_v3(db, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.slot, nullptr) != SQLITE_OK)
-      return say(u"The file is not a Quorlith store or is damaged (%1)."_s.arg(
-          QString::fromUtf8(sqlite3_errmsg(db))));
+    const int prepareRc =
+        sqlite3_prepare_v3(db, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.slot, nullptr);
+    if (prepareRc != SQLITE_OK) return damaged(prepareRc);
   }
   return registry;
 }
 
-Registry::Registry(sqlite3* db) : db_(db), st_(std::make_unique<Statements>()) {}
+Registry::Registry(sqlite3* db, QString file)
+    : db_(db), st_(std::make_unique<Statements>()), file_(std::move(file)) {}
 
 Registry::~Registry() {
   if (transactionDepth_ > 0) Exec("ROLLBACK");
@@ -210,16 +255,19 @@ Registry::~Registry() {
 
 bool Registry::Exec(const char* sql) {
   char* message = nullptr;
-  if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+  const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
+  if (rc == SQLITE_OK) return true;
   lastError_ = QString::fromUtf8(message ? message : sqlite3_errmsg(db_));
+  lastErrorCode_ = ErrorOf(rc);
   sqlite3_free(message);
   return false;
 }
 
-bool Registry::Fail(const char* what) {
+bool Registry::Fail(const char* what, std::optional<StoreError> code) {
   // A failed write does not doom an open transaction: its caller decides whether what
   // was written before it is kept.
   lastError_ = QString::fromUtf8(what) + u": "_s + QString::fromUtf8(sqlite3_errmsg(db_));
+  lastErrorCode_ = code ? *code : ErrorOf(sqlite3_extended_errcode(db_));
   // On a full disk SQLite may roll the whole transaction back by itself; every later
   // write would then land on its own, so the rest of the transaction must fail.
   if (transactionDepth_ > 0 && sqlite3_get_autocommit(db_)) transactionLost_ = true;
@@ -327,13 +375,29 @@ void Registry::ForgetResolved() {
   cursor_ = {};
 }
 
+bool Registry::CanNameKey(QStringView name) {
+  // SQLite also takes a leading U+FEFF of UTF-16 text for a byte-order mark and drops it.
+  if (name.isEmpty() || name.front() == QChar(0xFEFF)) return false;
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    const char16_t c = name[i].unicode();
+    if (c == 0 || c == u'\\' || c == 0xFFFE || c == 0xFFFF) return false;
+    if (QChar::isHighSurrogate(c) && i + 1 < name.size() &&
+        QChar::isLowSurrogate(name[i + 1].unicode())) {
+      ++i;
+      continue;
+    }
+    if (QChar::isSurrogate(c)) return false;
+  }
+  return true;
+}
+
 std::optional<Registry::KeyId> Registry::Resolve(QStringView path, bool create,
                                                  Disposition* disposition) {
   if (disposition) *disposition = Disposition::Failed;
   QList<QStringView> parts = path.split(u'\\');
   if (!parts.isEmpty() && parts.last().isEmpty()) parts.removeLast();
   for (QStringView part : parts)
-    if (part.isEmpty()) return std::nullopt;
+    if (!CanNameKey(part)) return std::nullopt;
 
   SyncWithOtherInstances();
   // prefixes[i] names the key of parts[0..i], folded, as the resolved-key table has it.
@@ -414,7 +478,8 @@ std::optional<Registry::KeyId> Registry::OpenKey(QStringView path) {
 
 bool Registry::SetValue(KeyId key, QStringView name, const RegistryValue& value) {
   if (!Writable()) return false;
-  if (writeFault_ && writeFault_(key, name)) return Fail("writing a value (injected fault)");
+  if (writeFault_ && writeFault_(key, name))
+    return Fail("writing a value (injected fault)", StoreError::Full);
   StatementUse st(st_->setValue);
   sqlite3_bind_int64(*st, 1, key);
   BindText(*st, 2, Fold(name));
@@ -494,6 +559,14 @@ QList<std::pair<QString, std::optional<RegistryValue>>> Registry::SubKeysWithVal
   return rows;
 }
 
+int64_t Registry::SubKeyCount(KeyId key) {
+  StatementUse st(st_->countChildren);
+  sqlite3_bind_int64(*st, 1, key);
+  if (sqlite3_step(*st) == SQLITE_ROW) return sqlite3_column_int64(*st, 0);
+  Fail("counting keys");
+  return 0;
+}
+
 QList<std::pair<QString, RegistryValue>> Registry::Values(KeyId key) {
   QList<std::pair<QString, RegistryValue>> values;
   StatementUse st(st_->listValues);
@@ -526,17 +599,6 @@ void Registry::LimitFileSize(int extraPages) {
     pages = sqlite3_column_int(st, 0);
   sqlite3_finalize(st);
   Exec(QByteArray("PRAGMA max_page_count=" + QByteArray::number(pages + extraPages)).constData());
-}
-
-bool Registry::CheckIntegrity(QString* detail) {
-  sqlite3_stmt* st = nullptr;
-  QString result;
-  if (sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK) {
-    while (sqlite3_step(st) == SQLITE_ROW) result += ColumnText(st, 0) + u'\n';
-  }
-  sqlite3_finalize(st);
-  if (detail) *detail = result.trimmed();
-  return result.trimmed() == u"ok"_s;
 }
 
 Registry* ActiveRegistry() {

@@ -7,6 +7,7 @@
 #include "platform/message.h"
 #include "platform/numbers.h"
 #include "platform/registry.h"
+#include "store/record_values.h"
 #include "store/settings_store.h"
 #include "store/zone_clock.h"
 
@@ -22,15 +23,11 @@ constexpr QStringView kKolkataKey = u"Kolkata (Calcutta)";
 constexpr QStringView kKolkataShown = u"Kolkata [Calcutta]";
 constexpr QStringView kKolkataDisplay = u"Kolkata [Calcutta] (India)";
 
-// A corrupt "Count" (one lowered below zero wraps to four billion) must not ask for
-// billions of rows; no real store comes near this.
-constexpr uint32_t kMaxListedCities = 100000;
-
 QString CityKey(QStringView cityKeyName) {
   return u"Cities\\"_s.append(cityKeyName);
 }
 
-// Coordinates are 32-bit on the handheld, whose long conversion saturates there.
+// Zone numbers are 32-bit on the handheld, whose long conversion saturates there.
 int TextToInt32(QStringView text) {
   return int(std::clamp<long>(TextToLong(text), INT_MIN, INT_MAX));
 }
@@ -40,14 +37,14 @@ void ReadCoordinates(const QString& key, int& longitudeOut, int& latitudeOut) {
   QString latitude;
   ReadString(key, u"Longitude", longitude);
   ReadString(key, u"Latitude", latitude);
-  longitudeOut = TextToInt32(longitude);
-  latitudeOut = TextToInt32(latitude);
+  longitudeOut = LongitudeFromText(longitude).value_or(0);
+  latitudeOut = LatitudeFromText(latitude).value_or(0);
 }
 
 double StandardOffset(QStringView zoneKey) {
   QString biasText;
   ReadString(zoneKey, u"Bias", biasText);
-  return TextToDouble(biasText) * kHoursPerMinute * -1.0;
+  return BiasFromText(biasText).value_or(0.0) * kHoursPerMinute * -1.0;
 }
 
 // Asks without creating: CreateKey would answer too, but leave the key behind.
@@ -112,21 +109,15 @@ QStringList ListCityDisplayNames() {
   const StoreSnapshot snapshot;
   uint32_t count = 0;
   ReadNumber(kCities, kCount, count);
-  count = std::min(count, kMaxListedCities);
-  QStringList names;
-  names.reserve(qsizetype(count));
   // One pass over the cities instead of an enumeration and a read per city.
   const QList<SubKeyString> cities = ReadSubKeyStrings(kCities, u"Country");
-  for (uint32_t i = 0; i < count && i < uint32_t(cities.size()); ++i)
+  // A "Count" beyond the keys (a corrupt one, or one lowered below zero that wrapped to
+  // four billion) would only list empty rows.
+  const uint32_t listed = std::min(count, uint32_t(cities.size()));
+  QStringList names;
+  names.reserve(qsizetype(listed));
+  for (uint32_t i = 0; i < listed && !cities[i].name.isEmpty(); ++i)
     names.append(CityDisplayName(cities[i].name, cities[i].text));
-  if (uint32_t(names.size()) < count) {
-    // Past the last key the enumeration gives an empty name, whose country is read from
-    // "Cities\" itself, the same for every later index.
-    QString country;
-    ReadString(CityKey(u""), u"Country", country);
-    const QString entry = CityDisplayName(u"", country);
-    while (uint32_t(names.size()) < count) names.append(entry);
-  }
   return names;
 }
 
@@ -134,7 +125,7 @@ QStringList ListZoneEntries(ZoneRows& rows) {
   const StoreSnapshot snapshot;
   uint32_t count = 0;
   ReadNumber(kTimeZones, kCount, count);
-  const uint32_t listed = std::min<uint32_t>(count, uint32_t(rows.size()));
+  const uint32_t listed = std::min({count, uint32_t(rows.size()), CountSubKeys(kTimeZones)});
   QStringList entries;
   entries.reserve(qsizetype(listed));
   for (uint32_t i = 0; i < listed; ++i) {

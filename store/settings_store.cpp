@@ -1,5 +1,7 @@
 #include "store/settings_store.h"
 
+#include <algorithm>
+
 #include "platform/registry.h"
 
 namespace quorlith {
@@ -132,6 +134,18 @@ QList<SubKeyString> ReadSubKeyStrings(QStringView key, QStringView valueName) {
     }
   }
   return rows;
+}
+
+bool KeyPathFits(QStringView key) {
+  return FullPath(key).has_value();
+}
+
+uint32_t CountSubKeys(QStringView key) {
+  if (!ActiveRegistry()) return 0;
+  Registry::ReadScope scope(*ActiveRegistry());
+  const std::optional<Registry::KeyId> id = OpenForRead(key);
+  if (!id) return 0;
+  return uint32_t(std::min<int64_t>(ActiveRegistry()->SubKeyCount(*id), UINT32_MAX));
 }
 
 }  // namespace quorlith

@@ -133,15 +133,14 @@ TEST_F(SettingsStoreTest, SubKeyStringsAreWhatEnumerationAndReadsGive) {
   WriteNumber(u"Cities\\Lima", u"Country", 51);
   CreateKey(u"Cities\\Nowhere");
   WriteString(u"Cities\\Kolkata (Calcutta)", u"Country", QString(1023, u'i'));
-  // Names no store operation would write, made below the store's own checks.
+  // A name longer than any path buffer holds, made below the store's own checks (a name
+  // holding a NUL the registry itself refuses now).
   const QString root = StoreRoot() + u"Cities\\"_s;
   const QString longName(1023 - root.size() + 5, u'L');
-  const QString withNul = u"Nul"_s + QChar(0) + u"Name"_s;
-  for (const QString& name : {longName, withNul}) {
-    const std::optional<Registry::KeyId> key = registry_->CreateKey(root + name);
-    ASSERT_TRUE(key);
-    registry_->SetString(*key, u"Country", u"Far away");
-  }
+  const std::optional<Registry::KeyId> key = registry_->CreateKey(root + longName);
+  ASSERT_TRUE(key);
+  registry_->SetString(*key, u"Country", u"Far away");
+  ASSERT_FALSE(registry_->CreateKey(root + u"Nul"_s + QChar(0) + u"Name"_s));
   WriteString(u"Cities\\Nul", u"Country", u"Short");
 
   std::vector<std::pair<QString, QString>> expected;
@@ -153,9 +152,8 @@ TEST_F(SettingsStoreTest, SubKeyStringsAreWhatEnumerationAndReadsGive) {
     ReadString(u"Cities\\"_s + name, u"Country", text);
     expected.push_back({name, text});
   }
-  ASSERT_EQ(expected.size(), 8u);
-  EXPECT_EQ(expected[2].second, u"");       // a number is no string
-  EXPECT_EQ(expected[6].second, u"Short");  // the name cut at its NUL reads "Nul"
+  ASSERT_EQ(expected.size(), 7u);
+  EXPECT_EQ(expected[2].second, u"");  // a number is no string
   std::vector<std::pair<QString, QString>> read;
   for (const SubKeyString& row : ReadSubKeyStrings(u"Cities", u"Country"))
     read.push_back({row.name, row.text});
@@ -181,6 +179,14 @@ TEST_F(SettingsStoreTest, PathsThatCannotBeKeysFail) {
   EXPECT_EQ(CreateKey(QString(1023 - StoreRoot().size(), u'k')), 0);
   EXPECT_EQ(WriteString(u"Cities\\\\Paris", u"Country", u"France"), 0);
   EXPECT_EQ(CreateKey(u"Cities\\\\Paris"), 2);
+  const QString withNul = u"Cities\\Pa"_s + QChar(0) + u"ris"_s;
+  EXPECT_EQ(WriteString(withNul, u"Country", u"France"), 0) << "a key name ends at a NUL";
+  // Names the file would give back changed, so that the key could not be found again.
+  for (const char16_t c : {char16_t(0xFFFF), char16_t(0xFFFE), char16_t(0xD800), char16_t(0xDC00)})
+    EXPECT_EQ(WriteString(u"Cities\\Pa"_s + QChar(c), u"Country", u"France"), 0) << int(c);
+  EXPECT_EQ(WriteString(u"Cities\\\uFEFFParis", u"Country", u"France"), 0) << "a leading mark";
+  EXPECT_EQ(SubKeys(u"Cities"_s), QStringList{});
+  EXPECT_EQ(WriteString(u"Cities\\\U0001F600", u"Country", u"Smile"), 1) << "a pair is fine";
 }
 
 TEST_F(SettingsStoreTest, WritesAreThereAfterReopening) {

@@ -45,7 +45,7 @@ class ShippedDataTest : public test::StoreTest {
       QFile source(kDataDir + name);
       ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << name.toStdString();
       test::WriteFileBytes(path, source.readAll());
-      ASSERT_TRUE(ReplaceFamilyFromSeed(family)) << name.toStdString();
+      ASSERT_TRUE(ReplaceFamilyFromSeed(family).Succeeded()) << name.toStdString();
     }
     ASSERT_TRUE(messages_.messages.empty());
   }
@@ -235,7 +235,7 @@ class ShippedDataUpdateTest : public ShippedDataTest {
  protected:
   void UpdateAndRestart(QDate start) {
     test::WriteFileBytes(SeedFilePath(SeedFamily::Zones), ShippedZones());
-    ASSERT_TRUE(ReplaceFamilyFromSeed(SeedFamily::Zones));
+    ASSERT_EQ(ReplaceFamilyFromSeed(SeedFamily::Zones).status, SeedImportResult::Status::Imported);
     QString out, err;
     QTextStream outStream(&out), errStream(&err);
     ASSERT_EQ(UpdateZones(system_, start, kDataDir + u"zone_ids.tsv"_s, outStream, errStream), 0)

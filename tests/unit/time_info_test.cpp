@@ -120,6 +120,20 @@ TEST_F(TimeInfoTest, EventsOffTheDayOrMissingAreSaid) {
   EXPECT_EQ(night[6], u"0 Hours and 0 minutes");
 }
 
+TEST_F(TimeInfoTest, ABiasNoClockCanHaveReadsAsNone) {
+  for (const QString& bias : {u"1e309"_s, u"-1e309"_s, u"130000000000"_s, u"1441"_s}) {
+    StoreCity(u"Seattle, WA"_s, u"-12233"_s, u"4761"_s, 4, bias);
+    ChooseCity(u"Seattle, WA"_s);
+    SetWorkingDate(2001, 12, 21);
+    SetActiveAngles(u"60"_s, u"60"_s);
+    // Computed on UTC, as for a zone without a bias: Seattle's sun is up from 15:54.
+    EXPECT_EQ(Rows(LoadTimeInfo()),
+              Rows({u"Seattle, WA", u"21 December 2001", u"3:18 PM", u"3:54 PM",
+                    u"12:20 AM (next day)", u"12:56 AM (next day)", u"8 Hours and 25 minutes"}))
+        << bias.toStdString();
+  }
+}
+
 TEST_F(TimeInfoTest, EmptyStoreShowsNoLocation) {
   const TimeInfoValues values = LoadTimeInfo();
   EXPECT_EQ(values[0], u"");
