@@ -36,8 +36,9 @@ class CPaintedDialog : public QDialog {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  // Enter in a dialog without a default button still chooses OK (id 1), as the
-  // handheld's dialog manager does; a default button takes it as Qt's dialogs do.
+  // Enter clicks the push button that has the focus; elsewhere it goes to the default
+  // button, and in a dialog without one it still chooses OK (id 1), as the handheld's
+  // dialog manager does.
   void keyPressEvent(QKeyEvent* event) override;
   // Draws the dialog's own texts after the background has been filled.
   virtual void Paint(PaintDc& dc);

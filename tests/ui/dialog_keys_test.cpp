@@ -56,16 +56,23 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, EnterKeyTest,
                                          EnterCase{"Time Information", Make<CTimeInfoDlg>}),
                          test::NameFromWhat());
 
-class EnterKeyStoreTest : public test::WindowTest {};
+class EnterKeyStoreTest : public test::WindowTest {
+ protected:
+  void SetUp() override {
+    test::WindowTest::SetUp();
+    for (const char16_t* city : {u"Paris", u"Seattle, WA"})
+      WriteString(u"Cities\\"_s + QString::fromUtf16(city), u"Country", u"X");
+    WriteNumber(u"Cities", u"Count", 2);
+    WriteString(u"CityName", u"CityName", u"Seattle, WA");
+  }
+  static QString StoredCity() {
+    QString stored;
+    ReadString(u"CityName", u"CityName", stored);
+    return stored;
+  }
+};
 
 TEST_F(EnterKeyStoreTest, ChoosesTheSelectedLocationInSelectLocation) {
-  for (const char16_t* city : {u"Paris", u"Seattle, WA"}) {
-    const QString key = u"Cities\\"_s + QString::fromUtf16(city);
-    WriteString(key, u"Country", u"X");
-  }
-  WriteNumber(u"Cities", u"Count", 2);
-  WriteString(u"CityName", u"CityName", u"Seattle, WA");
-
   CSelectLocationDlg dialog;
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -75,9 +82,19 @@ TEST_F(EnterKeyStoreTest, ChoosesTheSelectedLocationInSelectLocation) {
   ASSERT_EQ(list->currentItem()->text(), u"Paris (X)");
   PressEnter(&dialog);
   EXPECT_FALSE(dialog.isVisible());
-  QString stored;
-  ReadString(u"CityName", u"CityName", stored);
-  EXPECT_EQ(stored, u"Paris");
+  EXPECT_EQ(StoredCity(), u"Paris");
+}
+
+TEST_F(EnterKeyStoreTest, TheFocusedButtonTakesEnter) {
+  CSelectLocationDlg dialog;
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  dialog.Cities()->setCurrentRow(0);
+  dialog.Control(2)->setFocus();
+  PressEnter(&dialog);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  EXPECT_EQ(StoredCity(), u"Seattle, WA");
 }
 
 }  // namespace
