@@ -70,6 +70,8 @@ def plan_area_numbers(area, region):
 
 
 def area_numbers(area, region, tails):
+    """The valid fixed-line numbers `area` + tail of a region whose code is
+    `area`, those whose grouping is exactly the code first."""
     exact, fitting = [], []
     for tail in tails:
         try:
