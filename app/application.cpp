@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
 
 #include "app/bootstrap.h"
 #include "app/main_frame.h"
@@ -29,16 +32,22 @@ COrvanetravelApp::~COrvanetravelApp() {
 }
 
 bool COrvanetravelApp::InitInstance() {
-  QString message;
-  registry_ = OpenStore(&message);
-  if (!registry_) {
-    ShowAppMessage(nullptr, message);
-    return false;
-  }
+  registry_ = OpenStoreAtStartup(packagedSeeds_);
+  if (!registry_) return false;
   SetActiveRegistry(registry_.get());
-  if (!RunStoreStartup()) return false;
+  StartupReport report;
+  const bool seeded = RunStoreStartup(&report);
+  EndStartupWaits(*registry_);
+  if (!seeded) return false;
   LoadDisplayColors();
-  return CreateMainWindow();
+  if (!CreateMainWindow()) return false;
+  // Told once the window is there, from the event loop, so that the box has its owner.
+  if (!report.isEmpty()) {
+    CMainFrame* frame = frame_.get();
+    const QString text = StartupReportText(report);
+    QTimer::singleShot(0, frame, [frame, text] { ShowMessage(frame, text); });
+  }
+  return true;
 }
 
 bool COrvanetravelApp::CreateMainWindow() {

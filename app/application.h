@@ -1,6 +1,7 @@
 #pragma once
 // The application object: the start-up sequence up to the shown main window.
 
+#include <QString>
 #include <memory>
 
 #include "app/orvanetravel_doc.h"
@@ -18,9 +19,13 @@ class COrvanetravelApp {
   ~COrvanetravelApp();
 
   // Opens the store and runs its start-up, loads the display colours, then shows and
-  // paints the main window at the desktop scale that fits its screen. False ends the program: a
-  // store that cannot be opened or a failed seed import has been reported then.
+  // paints the main window at the desktop scale that fits its screen; what the seed
+  // imports left out is told once it is shown. False ends the program: a store that
+  // cannot be opened or a failed seed import has been reported then, or the user chose
+  // to quit.
   bool InitInstance();
+  // Where the packaged seed files are, for a new store that replaces a damaged one.
+  void SetPackagedSeedFolder(const QString& folder) { packagedSeeds_ = folder; }
   // The window steps alone, for a store that is already open.
   bool CreateMainWindow();
 
@@ -28,6 +33,7 @@ class COrvanetravelApp {
 
  private:
   std::unique_ptr<Registry> registry_;
+  QString packagedSeeds_;
   COrvanetravelDoc document_;
   std::unique_ptr<CMainFrame> frame_;
 };

@@ -12,11 +12,11 @@ const std::array<const char16_t*, kHomeRowCount> kHomeRowLabels = {
     u"City", u"Country", u"Airport Code", u"Longitude", u"Latitude", u"TimeZone"};
 
 int MapPointX(int longitudeHundredths) {
-  return int(longitudeHundredths * 0.01 * 112 / 180 + 117.0);
+  return TruncToInt(longitudeHundredths * 0.01 * 112 / 180 + 117.0);
 }
 
 int MapPointY(int latitudeHundredths) {
-  return int(57.0 - latitudeHundredths * 0.01 * 52 / 90);
+  return TruncToInt(57.0 - latitudeHundredths * 0.01 * 52 / 90);
 }
 
 QString LongitudeText(int longitudeHundredths) {

@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
   }
 
   COrvanetravelApp app;
+  app.SetPackagedSeedFolder(seeds);
   if (!app.InitInstance()) return 1;
   return application->exec();
 }

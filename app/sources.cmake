@@ -5,6 +5,7 @@ target_sources(quorlith_core PRIVATE
   app/command_line.cpp
   app/first_start.cpp
   app/home_values.cpp
+  app/startup_texts.cpp
   app/update_zones.cpp
 )
 target_sources(quorlith_ui PRIVATE

@@ -34,6 +34,18 @@ class TerminalPresenter final : public MessagePresenter {
   QTextStream& err_;
 };
 
+// The store as it is: a damaged or locked one is reported, never put aside or waited
+// for, since nobody is there to be asked.
+std::unique_ptr<Registry> OpenStore(QString* message) {
+  Registry::OpenFailure failure;
+  std::unique_ptr<Registry> registry = Registry::Open(StoreFilePath(), &failure);
+  if (registry && !registry->QuickCheck(&failure.detail)) registry.reset();
+  if (!registry)
+    *message = u"cannot open its data file %1 (%2); the file has been left as it is."_s.arg(
+        StoreFilePath(), failure.detail);
+  return registry;
+}
+
 QString DateText(QDate date) {
   return date.toString(u"yyyy-MM-dd"_s);
 }
@@ -82,7 +94,8 @@ int UpdateZones(const ZoneSource& source, QDate start, const QString& zoneIdsPat
 
   const QString zonesFile = SeedFilePath(SeedFamily::Zones);
   if (QFileInfo::exists(zonesFile)) {
-    if (!ReplaceFamilyFromSeed(SeedFamily::Zones)) {
+    const SeedImportResult waiting = ReplaceFamilyFromSeed(SeedFamily::Zones);
+    if (waiting.status != SeedImportResult::Status::Imported) {
       err << "quorlith: the zones file waiting in " << zonesFile
           << " could not be imported; nothing written." << Qt::endl;
       return 1;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "astro/angles.h"
+#include "platform/numbers.h"
 
 namespace quorlith {
 
@@ -73,9 +74,10 @@ double JulianDayFromDate(int year, int monthIndex, int day, int hour, int minute
     const int a = y / 100;
     b = 2 - a + a / 4;
   }
-  const int n =
-      static_cast<int>(365.25 * (y + 4716)) + static_cast<int>(30.6001 * (m + 1)) + day + b;
-  return n - 1524.5 + (hour * 3600 + minute * 60 + second) * kSecondsToDays;
+  // Sums in doubles (exact for these integers), so no input can overflow an int.
+  const double n = double(TruncToInt(365.25 * (double(y) + 4716))) +
+                   double(TruncToInt(30.6001 * (double(m) + 1))) + double(day) + double(b);
+  return n - 1524.5 + (double(hour) * 3600 + double(minute) * 60 + double(second)) * kSecondsToDays;
 }
 
 void CalendarFromJulianDay(double jd, int& year, int& month, int& day) {
@@ -90,9 +92,9 @@ void CalendarFromJulianDay(double jd, int& year, int& month, int& day) {
   const double c = std::floor((b - 122.1) / 365.25);
   const double d = std::floor(365.25 * c);
   const double e = std::floor((b - d) / 30.6001);
-  day = static_cast<int>(b - d - std::floor(30.6001 * e) + f);
-  month = static_cast<int>(e < 14 ? e - 1 : e - 13);
-  year = static_cast<int>(month > 2 ? c - 4716 : c - 4715);
+  day = TruncToInt(b - d - std::floor(30.6001 * e) + f);
+  month = TruncToInt(e < 14 ? e - 1 : e - 13);
+  year = TruncToInt(month > 2 ? c - 4716 : c - 4715);
 }
 
 double MeanNewMoon(double approxJd, double k) {
@@ -194,9 +196,9 @@ int MoonPhaseIndex(double ageDays) {
 MoonAge SplitMoonAge(double ageDays) {
   const double f = ageDays - std::floor(ageDays);
   MoonAge age;
-  age.days = static_cast<int>(ageDays);
-  age.hours = static_cast<int>(24 * f);
-  age.minutes = static_cast<int>(1440 * f) % 60;
+  age.days = TruncToInt(ageDays);
+  age.hours = TruncToInt(24 * f);
+  age.minutes = TruncToInt(1440 * f) % 60;
   return age;
 }
 
@@ -213,7 +215,7 @@ MoonReport BuildMoonReport(int year, int month, int day, int hour, int minute, i
   r.illuminated = s.illuminated;
   r.distanceKm = s.distanceKm;
   const double start = FindLunationStart(jd + 0.5);
-  r.lunation = static_cast<int>(std::floor((start + 7 - kLunationBase) * kPerSynodicMonth)) + 1;
+  r.lunation = TruncToInt(std::floor((start + 7 - kLunationBase) * kPerSynodicMonth)) + 1;
   return r;
 }
 

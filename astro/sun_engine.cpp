@@ -1,6 +1,9 @@
 #include "astro/sun_engine.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "platform/numbers.h"
 
 namespace quorlith {
 namespace {
@@ -56,12 +59,15 @@ void SetClockFields(double t, int* hour, int* minute, int* pm, int* day) {
 }  // namespace
 
 ClockReading SplitEventTime(double t) {
-  const double whole = std::floor(t);
-  int hour24 = static_cast<int>(whole);
   ClockReading r;
-  r.minute = static_cast<int>(std::floor((t - whole) * 60.0));
-  r.day = hour24 >= 0 ? hour24 / 24 : -((23 - hour24) / 24);
-  hour24 -= 24 * r.day;
+  // A time that is no number has no clock reading; midnight of the day is as good as any.
+  if (!std::isfinite(t)) return r;
+  const double whole = std::floor(t);
+  // The day is counted in doubles so that no time, however far off, overflows an int.
+  const double days = std::floor(whole / 24.0);
+  r.day = TruncToInt(days);
+  const int hour24 = std::clamp(TruncToInt(whole - 24.0 * days), 0, 23);
+  r.minute = std::clamp(TruncToInt(std::floor((t - whole) * 60.0)), 0, 59);
   r.pm = hour24 >= 12 ? 1 : 0;
   r.hour = To12HourClock(hour24);
   return r;
@@ -125,8 +131,8 @@ void SetSunriseSunset(const SunTransit& transit, const HourAngle& horizon, SunEv
   } else {
     const double length = e.sunsetTime - e.sunriseTime;
     const double whole = std::floor(length);
-    e.dayLengthHours = static_cast<int>(whole);
-    e.dayLengthMinutes = static_cast<int>(std::floor((length - whole) * 60.0));
+    e.dayLengthHours = TruncToInt(whole);
+    e.dayLengthMinutes = TruncToInt(std::floor((length - whole) * 60.0));
   }
 }
 

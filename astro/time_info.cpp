@@ -5,6 +5,7 @@
 #include "astro/sun_engine.h"
 #include "astro/time_info_format.h"
 #include "platform/numbers.h"
+#include "platform/variant_time.h"
 #include "store/city_queries.h"
 #include "store/settings_store.h"
 
@@ -27,6 +28,28 @@ SystemTime ReadWorkingDate() {
   return date;
 }
 
+namespace {
+
+// The events of the working date on the place's own clock. A zone kept a day away from
+// its longitude's sun (Samoa and Tonga keep UTC+13 at 172 to 175 degrees west) puts the
+// transit of the date the engine is given on the next or the previous local day; the
+// working date's own events are then the engine's of the day before or after, read a
+// day earlier or later on the clock.
+SunEvents ComputeWorkingDateEvents(double longitude, double latitude, double offset,
+                                   const SystemTime& date, double dawnAngle, double duskAngle) {
+  const double noon = ComputeSunTransit(longitude, offset, date).noon;
+  const int days = noon >= 24.0 ? -1 : (noon < 0.0 ? 1 : 0);
+  double variant = 0.0;
+  SystemTime neighbour;
+  if (days != 0 && SystemTimeToVariantTime(date, &variant) &&
+      VariantTimeToSystemTime(variant + days, &neighbour))
+    return ComputeSunEvents(longitude, latitude, offset + 24.0 * days, neighbour, dawnAngle,
+                            duskAngle);
+  return ComputeSunEvents(longitude, latitude, offset, date, dawnAngle, duskAngle);
+}
+
+}  // namespace
+
 TimeInfoValues LoadTimeInfo() {
   // One look at the store for every read of the paint.
   const StoreSnapshot snapshot;
@@ -45,8 +68,8 @@ TimeInfoValues LoadTimeInfo() {
   const double duskAngle = TextToLong(duskText) * 0.1;
 
   const SystemTime date = ReadWorkingDate();
-  const SunEvents events =
-      ComputeSunEvents(longitude * 0.01, latitude * 0.01, offset, date, dawnAngle, duskAngle);
+  const SunEvents events = ComputeWorkingDateEvents(longitude * 0.01, latitude * 0.01, offset, date,
+                                                    dawnAngle, duskAngle);
   const SunEventTexts texts = FormatSunEvents(events);
   return {name,       FormatEventDate(date), texts.dawn, texts.sunrise, texts.sunset,
           texts.dusk, texts.dayLength};

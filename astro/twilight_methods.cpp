@@ -1,5 +1,6 @@
 #include "astro/twilight_methods.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/find_row.h"
@@ -37,6 +38,26 @@ std::optional<uint32_t> QueryCount(Registry& registry, Registry::KeyId key) {
   const std::optional<RegistryValue> value = registry.QueryValue(key, kCountValue);
   if (!value || value->type != RegistryValue::Type::Number) return std::nullopt;
   return value->number;
+}
+
+// Each add that fails half-way leaves one row without a key at the end, and such rows
+// are listed; a counter further beyond the last method key than this is corrupt.
+constexpr uint32_t kMaxKeylessRows = 16;
+
+// How many rows the stored count stands for: the count itself, unless it runs past the
+// last method key by more than failed adds can explain (a damaged store, a hand edit
+// of billions); then the rows end at the last key, so no loop runs on a number alone.
+uint32_t MethodRows(Registry& registry, uint32_t count) {
+  int64_t last = -1;
+  if (const std::optional<Registry::KeyId> root = registry.OpenKey(StoreRoot())) {
+    for (const QString& name : registry.SubKeyNames(*root)) {
+      bool ok = false;
+      const uint32_t number = name.toUInt(&ok);
+      if (ok && number < count && MethodKey(number) == name) last = std::max<int64_t>(last, number);
+    }
+  }
+  if (count <= uint64_t(last + 1) + kMaxKeylessRows) return count;
+  return uint32_t(last + 1);
 }
 
 void Refuse(QObject* owner, const QString& why) {
@@ -112,7 +133,8 @@ TwilightChoices LoadTwilightChoices(QObject* owner) {
 
   {
     const StoreSnapshot snapshot;
-    for (uint32_t i = 0; i < *count; ++i) {
+    const uint32_t rows = MethodRows(*registry, *count);
+    for (uint32_t i = 0; i < rows; ++i) {
       const QString key = MethodKey(i);
       QString name;
       ReadString(key, key, name);
@@ -191,7 +213,7 @@ AddMethodOutcome AddTwilightMethod(QObject* owner, QStringView nameTyped, QStrin
     ShowAppMessage(owner, u"Error Reading Key"_s);
     return AddMethodOutcome::Close;
   }
-  const uint32_t n = *count;
+  const uint32_t n = MethodRows(*registry, *count);
   // Counted before the key is written: a method whose key fails lists with no name.
   if (!registry->SetNumber(*counter, kCountValue, n + 1))
     ShowAppMessage(owner, u"Error Seting Value"_s);

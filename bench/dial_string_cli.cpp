@@ -40,7 +40,7 @@ bool ImportSeeds(const QString& folder) {
       std::fprintf(stderr, "dial_string_cli: cannot copy %s\n", qPrintable(source));
       return false;
     }
-    if (!ReplaceFamilyFromSeed(family)) return false;
+    if (ReplaceFamilyFromSeed(family).status != SeedImportResult::Status::Imported) return false;
   }
   return true;
 }

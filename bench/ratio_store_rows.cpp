@@ -203,7 +203,9 @@ int RunChildStep(const char* step, const char* home) {
   const QString folder = QString::fromLocal8Bit(home);
   {
     std::unique_ptr<Registry> registry = UseHome(folder);
-    if (std::strcmp(step, "import") == 0 && !ReplaceFamilyFromSeed(SeedFamily::Cities)) return 1;
+    if (std::strcmp(step, "import") == 0 &&
+        ReplaceFamilyFromSeed(SeedFamily::Cities).status != SeedImportResult::Status::Imported)
+      return 1;
     SetActiveRegistry(nullptr);
   }
   QFile status(u"/proc/self/status"_s);

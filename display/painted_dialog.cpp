@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -135,6 +136,30 @@ void CPaintedDialog::paintEvent(QPaintEvent*) {
   PaintDc dc(painter);
   dc.FillSolidRect({0, 0, width(), height()}, DisplayColors().background);
   Paint(dc);
+}
+
+void CPaintedDialog::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (enter && plain) {
+    // The push button that has the focus takes Enter, as on the handheld.
+    if (auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        focused && focused->window() == this) {
+      event->accept();
+      focused->click();
+      return;
+    }
+    const QList<QPushButton*> buttons = findChildren<QPushButton*>();
+    const bool hasDefault = std::any_of(buttons.begin(), buttons.end(), [](QPushButton* b) {
+      return b->isDefault() && b->isVisible();
+    });
+    if (!hasDefault) {
+      event->accept();
+      OnCommand(1);
+      return;
+    }
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void CPaintedDialog::Paint(PaintDc&) {}

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QString>
 
+class QKeyEvent;
 class QWidget;
 
 namespace quorlith {
@@ -35,6 +36,10 @@ class CPaintedDialog : public QDialog {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Enter clicks the push button that has the focus; elsewhere it goes to the default
+  // button, and in a dialog without one it still chooses OK (id 1), as the handheld's
+  // dialog manager does.
+  void keyPressEvent(QKeyEvent* event) override;
   // Draws the dialog's own texts after the background has been filled.
   virtual void Paint(PaintDc& dc);
   // A button of the template was pressed: 1 accepts and 2 rejects the dialog.

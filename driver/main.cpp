@@ -42,6 +42,12 @@ class StartupMessages final : public MessagePresenter {
   void Show(QObject*, const QString& caption, const QString& text) override {
     if (!first) first = std::make_pair(caption, text);
   }
+  // Nobody can answer yet: the last button, the safe choice (quit), is taken.
+  int Ask(QObject* owner, const QString& caption, const QString& text,
+          const QStringList& buttons) override {
+    Show(owner, caption, text);
+    return int(buttons.size()) - 1;
+  }
   std::optional<std::pair<QString, QString>> first;
 };
 

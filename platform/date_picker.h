@@ -10,8 +10,9 @@ class QWidget;
 
 namespace quorlith {
 
-// Shown as "d/M/yyyy" whatever the user's locale, so every machine reads the same.
-inline constexpr char kShortDateFormat[] = "d/M/yyyy";
+// Shown as "M/d/yyyy" whatever the user's locale, so every machine reads the same, and
+// month first like the program's own clock texts ("7/15 2:00 PM").
+inline constexpr char kShortDateFormat[] = "M/d/yyyy";
 
 // The time style shows hours and minutes on the 12-hour clock, "12:05 AM".
 inline constexpr char kTimeFormat[] = "h:mm AP";

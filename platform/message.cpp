@@ -22,4 +22,9 @@ void ShowAppMessage(QObject* owner, const QString& text) {
   if (g_presenter) g_presenter->Show(owner, QString::fromUtf16(kAppName), text);
 }
 
+int AskAppQuestion(QObject* owner, const QString& text, const QStringList& buttons) {
+  if (!g_presenter) return int(buttons.size()) - 1;
+  return g_presenter->Ask(owner, QString::fromUtf16(kAppName), text, buttons);
+}
+
 }  // namespace quorlith

@@ -8,6 +8,8 @@ namespace quorlith {
 class MessageBoxPresenter final : public MessagePresenter {
  public:
   void Show(QObject* owner, const QString& caption, const QString& text) override;
+  int Ask(QObject* owner, const QString& caption, const QString& text,
+          const QStringList& buttons) override;
 };
 
 }  // namespace quorlith

@@ -86,6 +86,14 @@ std::optional<long> LeadingLong(QStringView text) {
   return strtol_l(number.constData(), nullptr, 10, CLocale());
 }
 
+int TruncToInt(double value) {
+  if (std::isnan(value)) return 0;
+  // Both ends are exact doubles; anything that truncates into the range is below the upper one.
+  if (value <= double(INT_MIN)) return INT_MIN;
+  if (value >= double(INT_MAX) + 1.0) return INT_MAX;
+  return static_cast<int>(value);
+}
+
 QString CFormat(const char* format, ...) {
   const locale_t previous = uselocale(CLocale());
   char small[256];

@@ -24,6 +24,11 @@ inline long TextToLong(QStringView text) {
   return LeadingLong(text).value_or(0);
 }
 
+// Truncation toward zero, as a cast to int does, made safe for every double: NaN gives
+// 0 and a value beyond the range of int gives the nearer end of it. In range the result
+// is exactly the cast's.
+int TruncToInt(double value);
+
 // printf-style formatting in the "C" locale, whatever locale the user runs: the same
 // digits and the same rounding of halves as the C library's printf ("%.1f" of 0.25 is
 // "0.2"), which QString::asprintf does not give.

@@ -13,10 +13,34 @@ namespace {
 
 // Marks a file as one of our stores, so that a foreign database is never taken over.
 constexpr int kApplicationId = 0x51524C54;
-constexpr int kBusyTimeoutMs = 30000;
 constexpr int kSchemaVersion = 1;
 
 Registry* g_active = nullptr;
+
+Registry::StoreError ErrorOf(int rc) {
+  switch (rc & 0xFF) {
+    case SQLITE_OK:
+    case SQLITE_ROW:
+    case SQLITE_DONE:
+      return Registry::StoreError::None;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return Registry::StoreError::Busy;
+    case SQLITE_FULL:
+      return Registry::StoreError::Full;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+      return Registry::StoreError::ReadOnly;
+    case SQLITE_CORRUPT:
+      return Registry::StoreError::Damaged;
+    case SQLITE_NOTADB:
+      return Registry::StoreError::NotAStore;
+    case SQLITE_CANTOPEN:
+      return Registry::StoreError::CannotOpen;
+    default:
+      return Registry::StoreError::Other;
+  }
+}
 
 // Names compare by their case folding, stored as UTF-8. Folding maps every character
 // alone and leaves the backslash as it is, so the folded parts of a path are the parts of
@@ -88,6 +112,7 @@ struct Registry::Statements {
   sqlite3_stmt* enumAt = nullptr;
   sqlite3_stmt* enumAfter = nullptr;
   sqlite3_stmt* listValues = nullptr;
+  sqlite3_stmt* countChildren = nullptr;
   // By the number of values listed with each subkey; prepared when first needed.
   std::array<sqlite3_stmt*, Registry::kMaxListedValues + 1> listing{};
   sqlite3_stmt* deleteValues = nullptr;
@@ -97,21 +122,31 @@ struct Registry::Statements {
   sqlite3_stmt* endRead = nullptr;
 
   ~Statements() {
-    for (sqlite3_stmt* st : {findChild, insertKey, setValue, getValue, enumAt, enumAfter,
-                             listValues, deleteValues, deleteKeys, dataVersion, beginRead, endRead})
+    for (sqlite3_stmt* st :
+         {findChild, insertKey, setValue, getValue, enumAt, enumAfter, listValues, countChildren,
+          deleteValues, deleteKeys, dataVersion, beginRead, endRead})
       sqlite3_finalize(st);
     for (sqlite3_stmt* st : listing) sqlite3_finalize(st);
   }
 };
 
 std::unique_ptr<Registry> Registry::Open(const QString& file, QString* error) {
-  auto say = [&](const QString& why) {
-    if (error) *error = why;
+  OpenFailure failure;
+  std::unique_ptr<Registry> registry = Open(file, &failure);
+  if (!registry && error) *error = failure.detail;
+  return registry;
+}
+
+std::unique_ptr<Registry> Registry::Open(const QString& file, OpenFailure* failure,
+                                         BusyHandler onBusy, int patienceMs) {
+  auto say = [&](StoreError code, const QString& why) {
+    if (failure) *failure = {code, why};
     return nullptr;
   };
   const QFileInfo info(file);
   if (!QDir().mkpath(info.absolutePath()))
-    return say(u"The folder %1 cannot be created."_s.arg(info.absolutePath()));
+    return say(StoreError::CannotOpen,
+               u"The folder %1 cannot be created."_s.arg(info.absolutePath()));
 
   sqlite3* db = nullptr;
   const QByteArray path = QFile::encodeName(file);
@@ -121,39 +156,47 @@ std::unique_ptr<Registry> Registry::Open(const QString& file, QString* error) {
   if (rc != SQLITE_OK) {
     const QString why = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     sqlite3_close(db);
-    return say(why);
+    return say(ErrorOf(rc), why);
   }
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
-  std::unique_ptr<Registry> registry(new Registry(db));
+  std::unique_ptr<Registry> registry(new Registry(db, file));
+  registry->SetBusyHandler(std::move(onBusy), patienceMs);
   // SQLite falls back to reading only when the file is write-protected; every setting
   // would then be lost without a word, so refuse it here.
   if (sqlite3_db_readonly(db, "main") == 1)
-    return say(u"The file cannot be written (no permission to change it)."_s);
+    return say(StoreError::ReadOnly, u"The file cannot be written (no permission to change it)."_s);
+  auto damaged = [&](int code) {
+    const StoreError error = ErrorOf(code);
+    return say(error == StoreError::Other ? StoreError::Damaged : error,
+               u"The file is not a Quorlith store or is damaged (%1)."_s.arg(
+                   QString::fromUtf8(sqlite3_errmsg(db))));
+  };
 
   // Reading the header tells a foreign or damaged file apart before anything is written.
   int appId = -1;
   int tables = -1;
+  int headerRc = SQLITE_OK;
   {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &st, nullptr) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW)
+    if ((headerRc = sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &st, nullptr)) ==
+            SQLITE_OK &&
+        (headerRc = sqlite3_step(st)) == SQLITE_ROW)
       appId = sqlite3_column_int(st, 0);
     sqlite3_finalize(st);
-    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr) ==
-            SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW)
+    st = nullptr;
+    if (appId >= 0 &&
+        (headerRc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &st,
+                                       nullptr)) == SQLITE_OK &&
+        (headerRc = sqlite3_step(st)) == SQLITE_ROW)
       tables = sqlite3_column_int(st, 0);
     sqlite3_finalize(st);
   }
-  if (appId < 0 || tables < 0)
-    return say(u"The file is not a Quorlith store or is damaged (%1)."_s.arg(
-        QString::fromUtf8(sqlite3_errmsg(db))));
+  if (appId < 0 || tables < 0) return damaged(headerRc);
   if (appId != kApplicationId && !(appId == 0 && tables == 0))
-    return say(u"The file is not a Quorlith store."_s);
+    return say(StoreError::NotAStore, u"The file is not a Quorlith store."_s);
 
   // FULL makes every commit durable on return, not only safe against a crash.
   if (!registry->Exec("PRAGMA journal_mode=WAL") || !registry->Exec("PRAGMA synchronous=FULL"))
-    return say(registry->LastError());
+    return say(registry->LastErrorCode(), registry->LastError());
   if (tables == 0) {
     const bool made =
         registry->Exec("BEGIN IMMEDIATE") &&
@@ -178,9 +221,10 @@ std::unique_ptr<Registry> Registry::Open(const QString& file, QString* error) {
                            .constData()) &&
         registry->Exec("COMMIT");
     if (!made) {
+      const StoreError code = registry->LastErrorCode();
       const QString why = registry->LastError();
       registry->Exec("ROLLBACK");
-      return say(why);
+      return say(code, why);
     }
   }
 
@@ -201,6 +245,7 @@ std::unique_ptr<Registry> Registry::Open(const QString& file, QString* error) {
       {&s.enumAt, "SELECT id, name FROM keys WHERE parent=?1 ORDER BY id LIMIT 1 OFFSET ?2"},
       {&s.enumAfter, "SELECT id, name FROM keys WHERE parent=?1 AND id>?2 ORDER BY id LIMIT 1"},
       {&s.listValues, "SELECT name, type, data FROM vals WHERE key=?1 ORDER BY rowid"},
+      {&s.countChildren, "SELECT count(*) FROM keys WHERE parent=?1"},
       {&s.deleteValues,
        "WITH RECURSIVE sub(id) AS (SELECT ?1 UNION ALL "
        " SELECT keys.id FROM keys JOIN sub ON keys.parent=sub.id) "
@@ -214,14 +259,15 @@ std::unique_ptr<Registry> Registry::Open(const QString& file, QString* error) {
       {&s.endRead, "COMMIT"},
   };
   for (const auto& p : prepared) {
-    if (sqlite3_prepare_v3(db, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.slot, nullptr) != SQLITE_OK)
-      return say(u"The file is not a Quorlith store or is damaged (%1)."_s.arg(
-          QString::fromUtf8(sqlite3_errmsg(db))));
+    const int prepareRc =
+        sqlite3_prepare_v3(db, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.slot, nullptr);
+    if (prepareRc != SQLITE_OK) return damaged(prepareRc);
   }
   return registry;
 }
 
-Registry::Registry(sqlite3* db) : db_(db), st_(std::make_unique<Statements>()) {}
+Registry::Registry(sqlite3* db, QString file)
+    : db_(db), st_(std::make_unique<Statements>()), file_(std::move(file)) {}
 
 Registry::~Registry() {
   if (transactionDepth_ > 0) Exec("ROLLBACK");
@@ -232,16 +278,19 @@ Registry::~Registry() {
 
 bool Registry::Exec(const char* sql) {
   char* message = nullptr;
-  if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+  const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
+  if (rc == SQLITE_OK) return true;
   lastError_ = QString::fromUtf8(message ? message : sqlite3_errmsg(db_));
+  lastErrorCode_ = ErrorOf(rc);
   sqlite3_free(message);
   return false;
 }
 
-bool Registry::Fail(const char* what) {
+bool Registry::Fail(const char* what, std::optional<StoreError> code) {
   // A failed write does not doom an open transaction: its caller decides whether what
   // was written before it is kept.
   lastError_ = QString::fromUtf8(what) + u": "_s + QString::fromUtf8(sqlite3_errmsg(db_));
+  lastErrorCode_ = code ? *code : ErrorOf(sqlite3_extended_errcode(db_));
   // On a full disk SQLite may roll the whole transaction back by itself; every later
   // write would then land on its own, so the rest of the transaction must fail.
   if (transactionDepth_ > 0 && sqlite3_get_autocommit(db_)) transactionLost_ = true;
@@ -352,14 +401,30 @@ void Registry::ForgetResolved() {
   cursor_ = {};
 }
 
+bool Registry::CanNameKey(QStringView name) {
+  // SQLite also takes a leading U+FEFF of UTF-16 text for a byte-order mark and drops it.
+  if (name.isEmpty() || name.front() == QChar(0xFEFF)) return false;
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    const char16_t c = name[i].unicode();
+    if (c == 0 || c == u'\\' || c == 0xFFFE || c == 0xFFFF) return false;
+    if (QChar::isHighSurrogate(c) && i + 1 < name.size() &&
+        QChar::isLowSurrogate(name[i + 1].unicode())) {
+      ++i;
+      continue;
+    }
+    if (QChar::isSurrogate(c)) return false;
+  }
+  return true;
+}
+
 std::optional<Registry::KeyId> Registry::Resolve(QStringView path, bool create,
                                                  Disposition* disposition) {
   if (disposition) *disposition = Disposition::Failed;
-  // A trailing backslash is ignored; an empty part names no key.
+  // A trailing backslash is ignored; every part must be able to name a key.
   if (!path.isEmpty()) {
     if (path.endsWith(u'\\')) path.chop(1);
-    if (path.isEmpty() || path.startsWith(u'\\') || path.endsWith(u'\\') || path.contains(u"\\\\"))
-      return std::nullopt;
+    for (QStringView part : path.tokenize(u'\\'))
+      if (!CanNameKey(part)) return std::nullopt;
   }
 
   SyncWithOtherInstances();
@@ -464,7 +529,8 @@ Registry::ValueName::ValueName(QStringView name) : name_(name), folded_(Fold(nam
 bool Registry::SetValue(KeyId key, const ValueName& name, RegistryValue::Type type,
                         QStringView text, uint32_t number) {
   if (!Writable()) return false;
-  if (writeFault_ && writeFault_(key, name.name())) return Fail("writing a value (injected fault)");
+  if (writeFault_ && writeFault_(key, name.name()))
+    return Fail("writing a value (injected fault)", StoreError::Full);
   StatementUse st(st_->setValue);
   sqlite3_bind_int64(*st, 1, key);
   st.BindUtf8(2, name.folded());
@@ -610,6 +676,14 @@ void Registry::VisitSubKeys(KeyId key, std::span<const QStringView> valueNames, 
   if (rc != SQLITE_DONE) Fail("listing keys");
 }
 
+int64_t Registry::SubKeyCount(KeyId key) {
+  StatementUse st(st_->countChildren);
+  sqlite3_bind_int64(*st, 1, key);
+  if (sqlite3_step(*st) == SQLITE_ROW) return sqlite3_column_int64(*st, 0);
+  Fail("counting keys");
+  return 0;
+}
+
 QList<std::pair<QString, RegistryValue>> Registry::Values(KeyId key) {
   QList<std::pair<QString, RegistryValue>> values;
   StatementUse st(st_->listValues);
@@ -642,17 +716,6 @@ void Registry::LimitFileSize(int extraPages) {
     pages = sqlite3_column_int(st, 0);
   sqlite3_finalize(st);
   Exec(QByteArray("PRAGMA max_page_count=" + QByteArray::number(pages + extraPages)).constData());
-}
-
-bool Registry::CheckIntegrity(QString* detail) {
-  sqlite3_stmt* st = nullptr;
-  QString result;
-  if (sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK) {
-    while (sqlite3_step(st) == SQLITE_ROW) result += ColumnText(st, 0) + u'\n';
-  }
-  sqlite3_finalize(st);
-  if (detail) *detail = result.trimmed();
-  return result.trimmed() == u"ok"_s;
 }
 
 Registry* ActiveRegistry() {

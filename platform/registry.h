@@ -36,12 +36,48 @@ class Registry {
   using KeyId = int64_t;  // 0 is the root
   enum class Disposition { Failed, Created, Opened };
 
+  // What made an operation fail, for the one place that tells the user.
+  enum class StoreError {
+    None,
+    Busy,        // another program holds the file's lock, and waiting was given up
+    Full,        // no room left on the disk (or under a test's size limit)
+    ReadOnly,    // the file, or the folder it needs for its journal, cannot be written
+    Damaged,     // a store whose content is broken
+    NotAStore,   // some other file
+    CannotOpen,  // the file or its folder cannot be reached or made
+    Other,
+  };
+
+  // The process holding a lock on the store file, as far as the system tells.
+  struct LockHolder {
+    qint64 pid = 0;
+    QString program;  // empty when it cannot be read
+  };
+  // Asked whenever a lock has been waited for the patience given: true waits on for as
+  // long again, false gives up, and the operation fails with StoreError::Busy (as every
+  // later wait does at once, until a handler is set again).
+  using BusyHandler = std::function<bool(const std::optional<LockHolder>& holder)>;
+
+  struct OpenFailure {
+    StoreError code = StoreError::None;
+    QString detail;  // a sentence, SQLite's own words where it gave some
+  };
+
   // Opens the store file, creating it (and its folder) if needed. On failure returns
-  // nullptr and says why in *error; an existing file is never changed or removed then.
+  // nullptr and says why; an existing file is never changed or removed then. With a busy
+  // handler, locks met while opening are waited for as SetBusyHandler says.
   static std::unique_ptr<Registry> Open(const QString& file, QString* error);
+  static std::unique_ptr<Registry> Open(const QString& file, OpenFailure* failure,
+                                        BusyHandler onBusy = nullptr, int patienceMs = 0);
   ~Registry();
   Registry(const Registry&) = delete;
   Registry& operator=(const Registry&) = delete;
+
+  // Whether text can be the name of one key: not empty, no backslash, and nothing the file
+  // would not give back as it was (a NUL, where the handheld's names end; a lone
+  // surrogate; U+FFFE or U+FFFF, which SQLite turns into U+FFFD; a leading U+FEFF, which
+  // it drops).
+  static bool CanNameKey(QStringView name);
 
   // Creates the key and every missing key on its path; *disposition says which.
   std::optional<KeyId> CreateKey(QStringView path, Disposition* disposition = nullptr);
@@ -84,12 +120,24 @@ class Registry {
                                            std::span<const std::optional<RegistryValue>> values)>;
   void VisitSubKeys(KeyId key, std::span<const QStringView> valueNames, int64_t limit,
                     const SubKeyVisitor& visit);
+  // How many subkeys the key has, without listing them.
+  int64_t SubKeyCount(KeyId key);
   QList<std::pair<QString, RegistryValue>> Values(KeyId key);
   // Removes the key with its whole subtree; false if it could not be removed.
   bool DeleteKey(QStringView path);
 
   // SQLite's integrity check; true when the file is sound.
   bool CheckIntegrity(QString* detail = nullptr);
+  // SQLite's quick check: the same without matching the indexes to their tables, fast
+  // enough for every start.
+  bool QuickCheck(QString* detail = nullptr);
+
+  // Without a handler a lock is waited for up to 30 s, then the operation fails. With one,
+  // the handler is asked after every patienceMs of waiting.
+  void SetBusyHandler(BusyHandler onBusy, int patienceMs);
+  // Takes the write lock and gives it back: false when it could not be had.
+  bool WaitUntilWritable();
+  std::optional<LockHolder> FindLockHolder() const;
 
   // Groups writes so that they land together or not at all. A nested transaction joins
   // the outermost, which alone commits or rolls back: a failed write inside it leaves
@@ -134,9 +182,15 @@ class Registry {
 
   // The last SQLite error, for the one place that tells the user.
   QString LastError() const { return lastError_; }
+  StoreError LastErrorCode() const { return lastErrorCode_; }
+  void ClearLastError() {
+    lastError_.clear();
+    lastErrorCode_ = StoreError::None;
+  }
 
  private:
-  explicit Registry(sqlite3* db);
+  Registry(sqlite3* db, QString file);
+  static int OnBusy(void* registry, int count);
   struct Statements;
   bool Exec(const char* sql);
   bool Begin();
@@ -153,7 +207,7 @@ class Registry {
   void SyncWithOtherInstances();
   void ForgetResolved();
   void Remember(const QByteArray& foldedPath, KeyId id);
-  bool Fail(const char* what);
+  bool Fail(const char* what, std::optional<StoreError> code = std::nullopt);
   bool Writable();
   bool SetValue(KeyId key, const ValueName& name, RegistryValue::Type type, QStringView text,
                 uint32_t number);
@@ -165,6 +219,12 @@ class Registry {
   bool writing_ = false;  // the outermost transaction holds the write lock
   WriteFault writeFault_;
   QString lastError_;
+  StoreError lastErrorCode_ = StoreError::None;
+  QString file_;
+  BusyHandler busyHandler_;
+  int busyPatienceMs_ = 0;
+  bool busyGivenUp_ = false;
+  int64_t busySinceMs_ = 0;
   // Resolving a key walks its path one part at a time; the ids of keys already walked
   // are remembered until a deletion, a rollback or another instance's commit. Values are
   // never remembered.

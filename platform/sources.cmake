@@ -7,6 +7,7 @@ target_sources(quorlith_core PRIVATE
   platform/message.cpp
   platform/numbers.cpp
   platform/registry.cpp
+  platform/registry_health.cpp
   platform/rgb.cpp
   platform/variant_time.cpp
 )

@@ -7,6 +7,7 @@
 #include "platform/message.h"
 #include "platform/numbers.h"
 #include "platform/registry.h"
+#include "store/record_values.h"
 #include "store/settings_store.h"
 #include "store/zone_clock.h"
 
@@ -22,15 +23,11 @@ constexpr QStringView kKolkataKey = u"Kolkata (Calcutta)";
 constexpr QStringView kKolkataShown = u"Kolkata [Calcutta]";
 constexpr QStringView kKolkataDisplay = u"Kolkata [Calcutta] (India)";
 
-// A corrupt "Count" (one lowered below zero wraps to four billion) must not ask for
-// billions of rows; no real store comes near this.
-constexpr uint32_t kMaxListedCities = 100000;
-
 QString CityKey(QStringView cityKeyName) {
   return u"Cities\\"_s.append(cityKeyName);
 }
 
-// Coordinates are 32-bit on the handheld, whose long conversion saturates there.
+// Zone numbers are 32-bit on the handheld, whose long conversion saturates there.
 int TextToInt32(QStringView text) {
   return int(std::clamp<long>(TextToLong(text), INT_MIN, INT_MAX));
 }
@@ -40,12 +37,12 @@ void ReadCoordinates(const QString& key, int& longitudeOut, int& latitudeOut) {
   QString latitude;
   ReadString(key, u"Longitude", longitude);
   ReadString(key, u"Latitude", latitude);
-  longitudeOut = TextToInt32(longitude);
-  latitudeOut = TextToInt32(latitude);
+  longitudeOut = LongitudeFromText(longitude).value_or(0);
+  latitudeOut = LatitudeFromText(latitude).value_or(0);
 }
 
 double OffsetFromBias(QStringView biasText) {
-  return TextToDouble(biasText) * kHoursPerMinute * -1.0;
+  return BiasFromText(biasText).value_or(0.0) * kHoursPerMinute * -1.0;
 }
 
 double StandardOffset(QStringView zoneKey) {
@@ -118,22 +115,17 @@ QStringList ListCityDisplayNames() {
   const StoreSnapshot snapshot;
   uint32_t count = 0;
   ReadNumber(kCities, kCount, count);
-  count = std::min(count, kMaxListedCities);
   QStringList names;
-  names.reserve(qsizetype(count));
-  // One statement for the cities instead of an enumeration and a read per city.
+  // Room for a usual store; a count read from the store may be anything.
+  names.reserve(qsizetype(std::min<uint32_t>(count, 4096)));
+  // One statement for the first count cities. A "Count" beyond the keys (a corrupt one,
+  // or one lowered below zero that wrapped to four billion) would only list empty rows.
+  bool ended = false;
   ForEachSubKeyString(kCities, {u"Country"}, count,
                       [&](const QString& name, std::span<const QString> texts) {
-                        names.append(CityDisplayName(name, texts[0]));
+                        ended = ended || name.isEmpty();
+                        if (!ended) names.append(CityDisplayName(name, texts[0]));
                       });
-  if (uint32_t(names.size()) < count) {
-    // Past the last key the enumeration gives an empty name, whose country is read from
-    // "Cities\" itself, the same for every later index.
-    QString country;
-    ReadString(CityKey(u""), u"Country", country);
-    const QString entry = CityDisplayName(u"", country);
-    while (uint32_t(names.size()) < count) names.append(entry);
-  }
   return names;
 }
 
@@ -141,24 +133,15 @@ QStringList ListZoneEntries(ZoneRows& rows) {
   const StoreSnapshot snapshot;
   uint32_t count = 0;
   ReadNumber(kTimeZones, kCount, count);
-  const uint32_t listed = std::min<uint32_t>(count, uint32_t(rows.size()));
+  // One statement for the first count zones, at most the rows the table holds; a count
+  // beyond the keys lists the keys there are.
+  const QList<SubKeyStrings> zones =
+      ReadSubKeyStrings(kTimeZones, {u"Bias", u"Stdname"}, std::min<uint32_t>(count, rows.size()));
   QStringList entries;
-  entries.reserve(qsizetype(listed));
-  // One statement for the zones, as for the cities.
-  QList<SubKeyStrings> zones = ReadSubKeyStrings(kTimeZones, {u"Bias", u"Stdname"}, listed);
-  if (uint32_t(zones.size()) < listed) {
-    // Past the last key the enumeration gives an empty name, whose values are read from
-    // "TimeZones\" itself.
-    SubKeyStrings none{QString(), {QString(), QString()}};
-    ReadString(u"TimeZones\\", u"Bias", none.texts[0]);
-    ReadString(u"TimeZones\\", u"Stdname", none.texts[1]);
-    while (uint32_t(zones.size()) < listed) zones.append(none);
-  }
-  for (uint32_t i = 0; i < listed; ++i) {
-    const SubKeyStrings& zone = zones[qsizetype(i)];
-    rows[i] = TextToInt32(zone.name);
-    const double offset = OffsetFromBias(zone.texts[0]);
-    entries.append(FormatZoneText(offset, zone.texts[1]));
+  entries.reserve(zones.size());
+  for (qsizetype i = 0; i < zones.size(); ++i) {
+    rows[size_t(i)] = TextToInt32(zones[i].name);
+    entries.append(FormatZoneText(OffsetFromBias(zones[i].texts[0]), zones[i].texts[1]));
   }
   return entries;
 }

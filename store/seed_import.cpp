@@ -2,12 +2,15 @@
 
 #include <QFile>
 #include <QList>
+#include <algorithm>
 #include <climits>
+#include <optional>
 
 #include "platform/home.h"
 #include "platform/message.h"
 #include "platform/numbers.h"
 #include "platform/registry.h"
+#include "store/record_values.h"
 #include "store/seed_text.h"
 #include "store/settings_store.h"
 
@@ -76,20 +79,35 @@ const SeedFormat& Format(SeedFamily family) {
 
 constexpr qsizetype kMaxLine = kTextBufferUnits - 1;
 
-// A record split into its name and fields; std::nullopt for a malformed line (too
-// long, a field missing, or a name that cannot be one key).
+// The values of a record that feed the engines and formats must be ones a place, a clock
+// or a rate can have.
+bool FieldIsSound(const Field& field, QStringView text) {
+  const QStringView name(field.valueName);
+  if (name == u"Longitude") return LongitudeFromText(text).has_value();
+  if (name == u"Latitude") return LatitudeFromText(text).has_value();
+  if (name == u"Bias") return BiasFromText(text).has_value();
+  if (name == u"Rate") return RateFromText(text).has_value();
+  return true;
+}
+
+// A record split into its name and fields; std::nullopt for a malformed line (a field
+// missing, a name that cannot be one key, or a value no record can have).
 std::optional<QStringList> SplitRecord(const SeedFormat& format, QStringView line) {
-  if (line.size() > kMaxLine) return std::nullopt;
   QStringList parts;
   qsizetype at = line.indexOf(format.nameEndsAt);
   const QStringView name = line.left(at);
-  if (name.isEmpty() || name.contains(u'\\')) return std::nullopt;
+  if (!Registry::CanNameKey(name)) return std::nullopt;
+  // The key path must fit the store's path buffer, or the record's first write would fail.
+  if (!KeyPathFits(QString::fromUtf16(format.family).append(u'\\').append(name)))
+    return std::nullopt;
   parts.push_back(name.toString());
   for (const Field& field : format.fields) {
     const qsizetype start = at + 1;
     at = field.endsAt ? line.indexOf(field.endsAt, start) : line.size();
     if (at < 0) return std::nullopt;
-    parts.push_back(line.mid(start, at - start).toString());
+    const QStringView text = line.mid(start, at - start);
+    if (!FieldIsSound(field, text)) return std::nullopt;
+    parts.push_back(text.toString());
   }
   return parts;
 }
@@ -100,16 +118,35 @@ uint32_t AsNumberField(QStringView text) {
   return uint32_t(int32_t(std::clamp<long>(value, INT32_MIN, INT32_MAX)));
 }
 
+void Skip(SeedImportResult& result, qint64 lineNumber) {
+  if (result.skippedLines.size() < kMaxSkippedLinesListed)
+    result.skippedLines.push_back(lineNumber);
+  ++result.skipped;
+}
+
 enum class Outcome { Done, FirstWriteFailed };
 
-Outcome WriteRecords(const SeedFormat& format, const QStringList& lines, uint32_t* records) {
-  *records = 0;
-  for (const QString& line : lines) {
+// ownEurope tells whether a record named "Europe" was written: a phone file's own euro,
+// at the file's date.
+Outcome WriteRecords(const SeedFormat& format, SeedLineReader& reader, SeedImportResult& result,
+                     bool& ownEurope) {
+  SeedLine line;
+  while (reader.Next(line)) {
+    if (line.malformed) {
+      Skip(result, line.number);
+      continue;
+    }
     // A line without its first separator ends the file, as the empty read after the
     // last line does.
-    if (!line.contains(format.nameEndsAt)) break;
-    const std::optional<QStringList> parts = SplitRecord(format, line);
-    if (!parts) continue;
+    if (!line.text.contains(format.nameEndsAt)) {
+      result.endedAtLine = line.number;
+      break;
+    }
+    const std::optional<QStringList> parts = SplitRecord(format, line.text);
+    if (!parts) {
+      Skip(result, line.number);
+      continue;
+    }
     // The record's key is opened once for all its values; each value is written and
     // read back as WriteString and WriteNumber would.
     KeyWriter record(QString::fromUtf16(format.family) + u'\\' + parts->front());
@@ -123,28 +160,25 @@ Outcome WriteRecords(const SeedFormat& format, const QStringList& lines, uint32_
       }
     }
     record.Commit();
-    ++*records;
+    if (parts->front().compare(u"Europe", Qt::CaseInsensitive) == 0) ownEurope = true;
+    ++result.records;
   }
+  // What the handheld would never read is still counted, so the user hears of it.
+  while (reader.Next(line))
+    if (line.malformed || !line.text.trimmed().isEmpty()) ++result.linesNotRead;
   return Outcome::Done;
 }
 
-// Whether the phone file brings its own "Europe" record (the euro at the file's date),
-// read the way WriteRecords reads the lines.
-bool HasEuropeRecord(const SeedFormat& format, const QStringList& lines) {
-  for (const QString& line : lines) {
-    if (!line.contains(format.nameEndsAt)) break;
-    const std::optional<QStringList> parts = SplitRecord(format, line);
-    if (parts && parts->front().compare(u"Europe", Qt::CaseInsensitive) == 0) return true;
-  }
-  return false;
+Registry::StoreError LastStoreError() {
+  Registry* registry = ActiveRegistry();
+  return registry ? registry->LastErrorCode() : Registry::StoreError::CannotOpen;
 }
 
-void WriteTotals(SeedFamily family, const QStringList& lines, uint32_t records) {
+void WriteTotals(SeedFamily family, uint32_t records, bool ownEurope) {
   switch (family) {
-    case SeedFamily::Phone: {
-      // The built-in euro is a figure decades old; a file's own record is kept, and
-      // then it is one of the country keys already counted.
-      const bool ownEurope = HasEuropeRecord(Format(family), lines);
+    case SeedFamily::Phone:
+      // The built-in euro is a figure decades old; a file's own record is kept, and then
+      // it is one of the country keys already counted.
       if (!ownEurope) {
         WriteString(u"Countries\\Europe", u"Currency", u"EURO");
         WriteString(u"Countries\\Europe", u"Rate", u"0.916257");
@@ -153,7 +187,6 @@ void WriteTotals(SeedFamily family, const QStringList& lines, uint32_t records) 
       for (const char16_t* cur : {u"Cur1", u"Cur2", u"Cur3", u"Cur4", u"Cur5"})
         WriteNumber(u"Currencies", cur, 0);
       break;
-    }
     case SeedFamily::Cities:
       WriteNumber(u"Cities", u"Count", records);
       break;
@@ -163,30 +196,14 @@ void WriteTotals(SeedFamily family, const QStringList& lines, uint32_t records) 
   }
 }
 
-bool ImportFamily(SeedFamily family, bool replaceOld) {
-  const SeedFormat& format = Format(family);
-  const QString path = SeedFilePath(family);
-  const std::optional<QStringList> lines = ReadSeedLines(path);
-  if (!lines) {
-    if (!path.isEmpty()) QFile::remove(path);
-    return true;
-  }
-
-  std::optional<Registry::Transaction> transaction;
-  if (Registry* registry = ActiveRegistry()) transaction.emplace(*registry);
-  if (replaceOld) DeleteKey(QString::fromUtf16(format.family));
-  uint32_t records = 0;
-  const Outcome outcome = WriteRecords(format, *lines, &records);
-  if (outcome == Outcome::Done) WriteTotals(family, *lines, records);
-  // Even the failed path keeps what it wrote; only a failed commit loses the lot, and
-  // then the old family is still whole.
-  const bool committed = transaction && transaction->Commit();
-  if (outcome == Outcome::FirstWriteFailed || !committed) {
-    ShowMessage(nullptr, QString::fromUtf16(kSeedMessage));
-    return false;
-  }
-  QFile::remove(path);
-  return true;
+// The old family, deleted in the import's transaction. False when it is there and
+// cannot be removed: the new records would then merge into it.
+bool DeleteOldFamily(const SeedFormat& format) {
+  Registry* registry = ActiveRegistry();
+  const QString path = StoreRoot() + QString::fromUtf16(format.family);
+  if (!registry) return false;
+  if (!registry->OpenKey(path)) return registry->LastErrorCode() == Registry::StoreError::None;
+  return registry->DeleteKey(path);
 }
 
 }  // namespace
@@ -195,21 +212,86 @@ QString SeedFilePath(SeedFamily family) {
   return DevicePath(Format(family).handheldPath);
 }
 
-bool ImportPhoneFile() {
-  return ImportFamily(SeedFamily::Phone, false);
-}
-bool ImportCitiesFile() {
-  return ImportFamily(SeedFamily::Cities, false);
-}
-bool ImportZonesFile() {
-  return ImportFamily(SeedFamily::Zones, false);
+SeedImportResult ImportSeedFile(SeedFamily family, bool replaceOld) {
+  const SeedFormat& format = Format(family);
+  SeedImportResult result;
+  result.family = family;
+  result.path = SeedFilePath(family);
+  QFile file(result.path);
+  if (result.path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    if (!result.path.isEmpty()) QFile::remove(result.path);
+    return result;
+  }
+  const bool holdsSomething = file.size() > 0;
+  SeedLineReader reader(file, kMaxLine);
+
+  Registry* registry = ActiveRegistry();
+  if (registry) registry->ClearLastError();
+  std::optional<Registry::Transaction> transaction;
+  if (registry) transaction.emplace(*registry);
+  if (!transaction || !transaction->IsActive()) {
+    result.status = SeedImportResult::Status::WriteFailed;
+    result.cause = LastStoreError();
+    return result;
+  }
+  if (replaceOld && !DeleteOldFamily(format)) {
+    result.status = SeedImportResult::Status::OldFamilyNotDeleted;
+    result.cause = LastStoreError();
+    return result;
+  }
+  bool ownEurope = false;
+  const Outcome outcome = WriteRecords(format, reader, result, ownEurope);
+  file.close();
+  if (outcome == Outcome::Done && result.records == 0 && holdsSomething) {
+    // Rolled back: a damaged or foreign file must not empty the family.
+    result.status = SeedImportResult::Status::NothingValid;
+    return result;
+  }
+  if (outcome == Outcome::Done) WriteTotals(family, result.records, ownEurope);
+  // Even the failed path keeps what it wrote; only a failed commit loses the lot, and
+  // then the old family is still whole.
+  const bool committed = transaction && transaction->Commit();
+  if (outcome == Outcome::FirstWriteFailed || !committed) {
+    result.status = SeedImportResult::Status::WriteFailed;
+    result.cause = LastStoreError();
+    return result;
+  }
+  result.status = SeedImportResult::Status::Imported;
+  if (!file.remove()) result.removeError = file.errorString();
+  return result;
 }
 
-bool ReplaceFamilyFromSeed(SeedFamily family) {
+SeedImportResult ReplaceFamilyFromSeed(SeedFamily family) {
   QFile probe(SeedFilePath(family));
-  if (!probe.open(QIODevice::ReadOnly)) return true;
+  if (!probe.open(QIODevice::ReadOnly)) {
+    SeedImportResult result;
+    result.family = family;
+    result.path = probe.fileName();
+    return result;
+  }
   probe.close();
-  return ImportFamily(family, true);
+  return ImportSeedFile(family, true);
+}
+
+namespace {
+
+bool ImportAsTheHandheldDoes(SeedFamily family) {
+  const SeedImportResult result = ImportSeedFile(family, false);
+  if (result.status != SeedImportResult::Status::WriteFailed) return true;
+  ShowMessage(nullptr, QString::fromUtf16(kSeedMessage));
+  return false;
+}
+
+}  // namespace
+
+bool ImportPhoneFile() {
+  return ImportAsTheHandheldDoes(SeedFamily::Phone);
+}
+bool ImportCitiesFile() {
+  return ImportAsTheHandheldDoes(SeedFamily::Cities);
+}
+bool ImportZonesFile() {
+  return ImportAsTheHandheldDoes(SeedFamily::Zones);
 }
 
 }  // namespace quorlith

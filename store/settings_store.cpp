@@ -1,5 +1,6 @@
 #include "store/settings_store.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/registry.h"
@@ -208,6 +209,18 @@ QList<SubKeyStrings> ReadSubKeyStrings(QStringView key,
                         rows.append({name, QStringList(texts.begin(), texts.end())});
                       });
   return rows;
+}
+
+bool KeyPathFits(QStringView key) {
+  return FullPath(key).has_value();
+}
+
+uint32_t CountSubKeys(QStringView key) {
+  if (!ActiveRegistry()) return 0;
+  Registry::ReadScope scope(*ActiveRegistry());
+  const std::optional<Registry::KeyId> id = OpenForRead(key);
+  if (!id) return 0;
+  return uint32_t(std::min<int64_t>(ActiveRegistry()->SubKeyCount(*id), UINT32_MAX));
 }
 
 }  // namespace quorlith

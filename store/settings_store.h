@@ -82,6 +82,13 @@ class KeyWriter {
   bool created_ = false;
 };
 
+// Whether the key's full path fits the 1024-unit buffer every operation builds it in.
+bool KeyPathFits(QStringView key);
+
+// How many subkeys the key has (0 when it is missing): what caps a loop over a count
+// read from the store, which may be anything.
+uint32_t CountSubKeys(QStringView key);
+
 // Reads made while it lives see one snapshot of the store and take the file's lock once,
 // which makes a long list of reads several times faster. No writes while it lives.
 class StoreSnapshot {

@@ -3,6 +3,7 @@ target_sources(quorlith_core PRIVATE
   store/add_location.cpp
   store/city_queries.cpp
   store/location_choice.cpp
+  store/record_values.cpp
   store/seed_import.cpp
   store/seed_text.cpp
   store/settings_store.cpp

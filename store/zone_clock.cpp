@@ -1,6 +1,6 @@
 #include "store/zone_clock.h"
 
-#include "platform/numbers.h"
+#include "store/record_values.h"
 #include "store/settings_store.h"
 
 namespace quorlith {
@@ -105,7 +105,8 @@ double GetZoneOffset(int zoneNumber) {
   const StoreSnapshot snapshot;
   QString biasText;
   ReadString(ZoneKey(zoneNumber), u"Bias", biasText);
-  const double bias = TextToDouble(biasText);
+  // A bias no clock can have is as good as none: it must not reach the offset.
+  const double bias = BiasFromText(biasText).value_or(0.0);
   if (GetZoneDstFlag(zoneNumber) == 1) return (bias - 60.0) * kHoursPerMinute * -1.0;
   return bias * kHoursPerMinute * -1.0;
 }

@@ -36,18 +36,24 @@ def main():
     ports = S.airports()
     exceptions = {r['city']: (r['airport'], r['reason'])
                   for r in S.read_tsv('airport_exceptions.tsv')}
-    maker = C.CityMaker(countries, zones, ports, exceptions)
     places = []
     for p in dump['places']:
         if p['id'] in H.PLACE_POSITION:
             p = dict(p, lon=H.PLACE_POSITION[p['id']][0], lat=H.PLACE_POSITION[p['id']][1])
         places.append(p)
+    maker = C.CityMaker(countries, zones, ports, exceptions, places)
     sel = L.Selection(places, maker)
     chosen = sel.run()
     area_log = A.verify(chosen)
     for name in exceptions:
         if name not in sel.names:
             S.fail('airport_exceptions.tsv: %s is not a shipped city' % name)
+    for table, names in (('CITY_AREA', H.CITY_AREA), ('PLAN_AREA', H.PLAN_AREA)):
+        for name in names:
+            if name not in sel.names:
+                S.fail('%s: %s is not a shipped city' % (table, name))
+    for name in set(H.CITY_AREA) & set(H.PLAN_AREA):
+        S.fail('%s is in both CITY_AREA and PLAN_AREA' % name)
 
     chosen.sort(key=lambda c: c['name'])
     city_lines = []

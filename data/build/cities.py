@@ -44,9 +44,9 @@ def international(port):
 class CityMaker:
     """Turns GeoNames places into candidate cities with every field found."""
 
-    def __init__(self, countries, zones, ports, exceptions):
+    def __init__(self, countries, zones, ports, exceptions, places):
         self.ports = ports
-        self.areas = A.AreaCodes()
+        self.areas = A.AreaCodes(places)
         self.countries = countries
         self.zones = zones
         self.exceptions = exceptions  # shipped name -> (airport, reason)
@@ -137,28 +137,34 @@ class CityMaker:
     # ------------------------------------------------------------ area codes
 
     def area_of(self, p, name, base):
-        """(area code, how): '' where the country's numbers have none or the
-        code cannot be found."""
-        if name in H.CITY_AREA:
-            return H.CITY_AREA[name], 'hand', []
-        if name in H.PLAN_AREA:
-            return H.PLAN_AREA[name], 'plan', []
+        """(area code, how, other codes found): '' where the country's numbers
+        have none or the code cannot be found. The hand tables come first; what
+        the geocoding data gives is kept for the report either way."""
         cc = p['country']
-        if self.countries[cc]['code'] == 1 and cc not in ('US', 'CA'):
+        small_nanp = self.countries[cc]['code'] == 1 and cc not in ('US', 'CA')
+        found = None
+        if self.has_areas[cc] and not small_nanp:
+            if cc in ('US', 'CA'):
+                keys = {S.fold(name)}
+            else:
+                keys = {S.fold(p['name']), S.fold(base)}
+                keys |= {S.fold(a) for a in (p['altName'] or '').split(',') if a}
+            if base == 'Kolkata (Calcutta)':
+                keys = {'kolkata'}
+            found = self.areas.find(keys, p)
+        self.areas.found[p['id']] = found
+        shipped = H.DUPLICATE_NAME.get((cc, p['name']), name)
+        if shipped in H.CITY_AREA:
+            return H.CITY_AREA[shipped], 'hand', []
+        if shipped in H.PLAN_AREA:
+            return H.PLAN_AREA[shipped], 'plan', []
+        if small_nanp:
             # The smaller countries of the North American plan have one area
             # code, or a first one that the others were added to.
             ex = pn.example_number_for_type(cc, pn.PhoneNumberType.FIXED_LINE)
             return (pn.national_significant_number(ex)[:3], 'plan', []) if ex else ('', 'none', [])
         if not self.has_areas[cc]:
             return '', 'closed plan', []
-        if cc in ('US', 'CA'):
-            keys = {S.fold(name)}
-        else:
-            keys = {S.fold(p['name']), S.fold(base)}
-            keys |= {S.fold(a) for a in (p['altName'] or '').split(',') if a}
-        if base == 'Kolkata (Calcutta)':
-            keys = {'kolkata'}
-        found = self.areas.find(keys, cc)
         if found is None:
             return '', 'not found', []
         return (found[0], 'geocoder', found[1:]) if found else ('', 'closed plan', [])

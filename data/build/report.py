@@ -68,14 +68,25 @@ the city that a borough or district is shipped as. Written by build.py.''',
     for c in chosen:
         if c['area']:
             rows.append((c['name'], c['place']['country'], c['area'], c['area_number'],
-                         c['area_length_new'], c['area_geocoder'] or '-'))
+                         c['area_length_old'], c['area_length_new'], c['area_geocoder'] or '-'))
     S.write_tsv('area_numbers.tsv', '''\
 For every shipped area code, a national number that is a valid fixed-line
-number with exactly that area code in both phone metadata versions (Debian's
-python3-phonenumbers and npm google-libphonenumber), the area-code length the
-newer one gives it (0: that region is dialled without national prefix), and what
-the geocoder calls the number. Written by build.py.''',
-                ('city', 'region', 'area_code', 'number', 'new_length', 'geocoder'), rows)
+number of that code in both phone metadata versions (Debian's
+python3-phonenumbers and npm google-libphonenumber), the area-code lengths the
+two give it (the new one 0: that region is dialled without national prefix;
+either may differ from the code's length only for a plan of
+area_code_plans.tsv), and what the geocoder calls the number. Written by
+build.py.''',
+                ('city', 'region', 'area_code', 'number', 'old_length', 'new_length', 'geocoder'),
+                rows)
+
+    S.write_tsv('area_code_plans.tsv', '''\
+Numbering plans whose codes are not the phone metadata's area-code grouping:
+the shortest and longest code, and why. A code of such a region is a valid
+fixed-line number of both metadata versions that starts with it, of a length
+in this range. From hand_tables.PLAN_CODE_LENGTHS; written by build.py.''',
+                ('region', 'shortest', 'longest', 'why'),
+                [(r, lo, hi, why) for r, (lo, hi, why) in sorted(H.PLAN_CODE_LENGTHS.items())])
 
     regions = sorted({c['place']['country'] for c in chosen if c['area']})
     out = subprocess.run(['node', 'fixed_lines.js'], cwd=S.HERE, check=True, capture_output=True,
@@ -103,6 +114,46 @@ Each city's tz zone, how it was found, and the zone record that keeps its clock
 ("named" for the record of the zone's own name, "shares" for a record of another
 name). check.py compares the records' rules with these tz zones day by day.
 Written by build.py.''', ('city', 'country', 'tz', 'how', 'record', 'record_how'), rows)
+
+
+def change_reason(c, old, areas):
+    """Why a city's area code differs from the one it had before the review:
+    what was wrong with the old code, and where the new one comes from."""
+    new, how = c['area'], c['area_how']
+    pid = c['place']['id']
+    notes = areas.rejected.get(pid, ())
+    found = areas.found.get(pid) or []
+    other = [d for codes, d in notes if old and old in codes]
+    if other:
+        why = '%s is the code of "%s", another place of that name' % (old, other[0])
+    elif old and new and old.startswith(new):
+        why = '%s took in the first digits of the number' % old
+    elif old and new and new.startswith(old):
+        why = '%s is the zone code; the city\'s own code is longer' % old
+    elif old and new and os.path.commonprefix([old, new]) and old[0] == new[0] and \
+            old not in found:
+        why = '%s was the first of the codes that a shorter geocoder prefix could extend to' % old
+    elif old and old in found:
+        why = 'the geocoding data gives %s' % '/'.join(found)
+    elif old and any(not codes for codes, _ in notes):
+        why = 'the geocoder names only the region of the city\'s name, whose numbers have ' \
+              'several codes'
+    elif old:
+        why = 'the geocoding data no longer gives %s for the city' % old
+    else:
+        why = ''
+    if how == 'hand':
+        src = 'the city\'s own code by its numbering plan (CITY_AREA)'
+    elif how == 'plan':
+        src = 'the numbering plan (PLAN_AREA)'
+    elif new:
+        src = 'the code of most of the city\'s numbers in the geocoding data'
+    elif c.get('dropped_area'):
+        src = 'the geocoding data now gives %s, which is no valid fixed-line code of both ' \
+              'metadata versions; left empty' % c['dropped_area']
+    else:
+        src = 'not known firmly; left empty'
+    return '; '.join(x for x in (why, src) if x)
 
 
 def write_report(sel, chosen, countries, euro, ports, zones, notes):
@@ -202,6 +253,27 @@ def write_report(sel, chosen, countries, euro, ports, zones, notes):
     for c in chosen:
         if c.get('dropped_area'):
             w('  did not verify: %s %s' % (c['name'], c['dropped_area']))
+    plans = ', '.join('%s %s' % (r, '%d-%d' % p[:2] if p[0] != p[1] else p[0])
+                      for r, p in sorted(H.PLAN_CODE_LENGTHS.items()))
+    w('Codes of plans whose codes are not the metadata\'s grouping (%s digits; '
+      'area_code_plans.tsv) are checked as valid fixed-line numbers that start with them.'
+      % plans)
+    areas = sel.maker.areas
+    elsewhere = [(c, codes, d) for c in chosen
+                 for codes, d in areas.rejected.get(c['place']['id'], ())
+                 if codes and c['area'] not in codes]
+    w('Codes of same-named places in another region or elsewhere, not taken (%d):' %
+      len(elsewhere))
+    for c, codes, d in elsewhere:
+        w('  %s (%s): %s of "%s"' % (c['name'], c['place']['country'], '/'.join(codes), d))
+    before = {r['city']: r['area_code'] for r in S.read_tsv('area_codes_before.tsv')}
+    changed = [c for c in chosen if c['name'] in before and before[c['name']] != c['area']]
+    w('Area codes that differ from the build before this review (area_codes_before.tsv), and '
+      'why (%d):' % len(changed))
+    for c in changed:
+        w('  %s (%s): %s -> %s: %s' % (c['name'], c['place']['country'], before[c['name']] or '-',
+                                       c['area'] or '-',
+                                       change_reason(c, before[c['name']], areas)))
     w('')
     w('== Zones')
     w('%d zone records, numbered as in zone_numbers.tsv. Cities on a record of another '

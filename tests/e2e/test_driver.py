@@ -163,10 +163,11 @@ class StartupTest(unittest.TestCase):
             self.assertFalse(answer["ok"])
             self.assertEqual(answer["error"], "startup")
             self.assertEqual(answer["message"]["caption"], "Quorlith")
-            self.assertTrue(
-                answer["message"]["text"].startswith("Quorlith cannot open its data file\n"),
-                answer["message"]["text"],
-            )
+            # Asked whether to put the file aside; the driver takes Quit, the safe choice.
+            text = answer["message"]["text"]
+            self.assertTrue(text.startswith("Quorlith's data file\n"), text)
+            self.assertIn("is not a Quorlith data file", text)
+            self.assertIn("Quit leaves the file as it is.", text)
             self.assertEqual((d.home / "registry.sqlite3").read_bytes(), damaged)
         finally:
             d.close()

@@ -23,7 +23,7 @@ class DatePickerTest : public test::WindowTest {
 };
 
 TEST_F(DatePickerTest, OpensOnTheLocalDateAndTimeShowingOnlyTheDate) {
-  EXPECT_EQ(picker_->text(), u"29/2/2004");
+  EXPECT_EQ(picker_->text(), u"2/29/2004");
   EXPECT_EQ(PickerSystemTime(*picker_), test::Moment(2004, 2, 29, 23, 59, 58));
   EXPECT_EQ(PickerSystemTime(*picker_).wDayOfWeek, 0);  // a Sunday
 }

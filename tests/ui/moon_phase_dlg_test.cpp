@@ -198,13 +198,13 @@ TEST_F(MoonPhaseDlgTest, DateChosenInThePickerKeepsTheTimeOfDayAndRepaintsAll) {
   PaintRecorder recorder;
   dialog.installEventFilter(&recorder);
 
-  // Tab from OK into the picker selects its day; type 15, 3 and 2004, each complete
+  // Tab from OK into the picker selects its month; type 3, 15 and 2004, each complete
   // field moving on to the next.
   ASSERT_EQ(QApplication::focusWidget(), dialog.Control(1));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   ASSERT_TRUE(picker->hasFocus());
-  QTest::keyClicks(picker, u"1532004"_s);
-  EXPECT_EQ(picker->text(), u"15/3/2004");
+  QTest::keyClicks(picker, u"3152004"_s);
+  EXPECT_EQ(picker->text(), u"3/15/2004");
   // The whole client area is invalidated, not only what the picker covers.
   EXPECT_TRUE(QTest::qWaitFor([&] {
     return std::find(recorder.rects.begin(), recorder.rects.end(), dialog.rect()) !=
@@ -220,7 +220,7 @@ TEST_F(MoonPhaseDlgTest, DateChosenInThePickerKeepsTheTimeOfDayAndRepaintsAll) {
   ASSERT_NE(month, nullptr);
   QTest::keyClick(month, Qt::Key_Right);
   QTest::keyClick(month, Qt::Key_Return);
-  EXPECT_EQ(picker->text(), u"16/3/2004");
+  EXPECT_EQ(picker->text(), u"3/16/2004");
   EXPECT_EQ(PaintedValues(&dialog), ValuesAt(2004, 3, 16, 18, 37));
 }
 

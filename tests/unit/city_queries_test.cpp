@@ -134,11 +134,11 @@ TEST_F(CityQueriesTest, ListsCitiesInEnumerationOrder) {
       (QStringList{u"Seattle, WA (USA)"_s, u"Kolkata [Calcutta] (India)"_s, u"Paris (France)"_s}));
 }
 
-TEST_F(CityQueriesTest, CountDecidesHowManyRows) {
+TEST_F(CityQueriesTest, CountDecidesHowManyRowsUpToTheKeysThatExist) {
+  const QStringList all{u"Seattle, WA (USA)"_s, u"Kolkata [Calcutta] (India)"_s,
+                        u"Paris (France)"_s};
   WriteNumber(u"Cities", u"Count", 5);
-  EXPECT_EQ(ListCityDisplayNames(),
-            (QStringList{u"Seattle, WA (USA)"_s, u"Kolkata [Calcutta] (India)"_s,
-                         u"Paris (France)"_s, u" ()"_s, u" ()"_s}));
+  EXPECT_EQ(ListCityDisplayNames(), all) << "no empty rows for keys that are not there";
   WriteNumber(u"Cities", u"Count", 2);
   EXPECT_EQ(ListCityDisplayNames(),
             (QStringList{u"Seattle, WA (USA)"_s, u"Kolkata [Calcutta] (India)"_s}));
@@ -146,11 +146,16 @@ TEST_F(CityQueriesTest, CountDecidesHowManyRows) {
   EXPECT_TRUE(ListCityDisplayNames().isEmpty());
 }
 
-TEST_F(CityQueriesTest, AWrappedCountStaysBounded) {
+TEST_F(CityQueriesTest, AWrappedCountListsTheCitiesThatExist) {
   WriteNumber(u"Cities", u"Count", 0xFFFFFFFFu);
-  const QStringList names = ListCityDisplayNames();
-  EXPECT_EQ(names.size(), 100000);
-  EXPECT_EQ(names.last(), u" ()");
+  EXPECT_EQ(ListCityDisplayNames().size(), 3);
+}
+
+TEST_F(CityQueriesTest, ZoneCountBeyondTheKeysListsOnlyThem) {
+  WriteNumber(u"TimeZones", u"Count", 50);
+  ZoneRows rows{};
+  EXPECT_EQ(ListZoneEntries(rows).size(), 3);
+  EXPECT_EQ(rows[3], 0) << "no row for a zone that is not there";
 }
 
 TEST_F(CityQueriesTest, ZoneEntriesShowStandardTimeAndFillTheRowTable) {
@@ -196,10 +201,56 @@ TEST_F(CityQueriesTest, LocationOfAMissingCityIsZero) {
   EXPECT_EQ(GetCityLocation(u"Atlantis", longitude, latitude, offset), 0.0);
   EXPECT_EQ(longitude, 0);
   EXPECT_EQ(latitude, 0);
-  WriteString(u"Cities\\Big", u"Longitude", u"99999999999");
-  GetCityLocation(u"Big", longitude, latitude, offset);
-  EXPECT_EQ(longitude, 2147483647) << "saturates as the 32-bit conversion does";
 }
+
+// Values that no place or clock can have, as a damaged store or a hand-edited file may
+// hold them, read as missing ones: coordinate 0, bias 0 (so +1.0 in July's daylight).
+struct StoredValueCase {
+  const char* what;
+  const char16_t* longitude;
+  const char16_t* latitude;
+  const char16_t* bias;
+  int expectedLongitude;
+  int expectedLatitude;
+  double expectedOffset;
+  const char16_t* zoneText;
+};
+
+class StoredValueTest : public CityQueriesTest,
+                        public testing::WithParamInterface<StoredValueCase> {};
+
+TEST_P(StoredValueTest, OutOfRangeReadsAsMissing) {
+  const StoredValueCase& c = GetParam();
+  AddCityRecord(u"Odd", u"Nowhere", c.longitude, c.latitude, 4);
+  WriteString(ZoneKey(4), u"Bias", QStringView(c.bias));
+  int longitude = 1, latitude = 1;
+  double offset = 99;
+  GetCityLocation(u"Odd", longitude, latitude, offset);
+  EXPECT_EQ(longitude, c.expectedLongitude);
+  EXPECT_EQ(latitude, c.expectedLatitude);
+  EXPECT_EQ(offset, c.expectedOffset);
+  QString zoneText, airport, country;
+  GetCityDetails(u"Odd", longitude, latitude, zoneText, airport, country);
+  EXPECT_EQ(zoneText, QStringView(c.zoneText));
+  ZoneRows rows{};
+  for (const QString& entry : ListZoneEntries(rows)) {
+    EXPECT_FALSE(entry.contains(u"inf"_s) || entry.contains(u"nan"_s)) << entry.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, StoredValueTest,
+    testing::Values(StoredValueCase{"at the limits", u"-18000", u"9000", u"1440", -18000, 9000,
+                                    -23.0, u"-23.0 Pacific Daylight Time"},
+                    StoredValueCase{"just beyond", u"18001", u"-9001", u"-1440.5", 0, 0, 1.0,
+                                    u"+1.0 Pacific Daylight Time"},
+                    StoredValueCase{"overflowing text", u"99999999999999999999", u"-99999999999",
+                                    u"1e309", 0, 0, 1.0, u"+1.0 Pacific Daylight Time"},
+                    StoredValueCase{"far out", u"2147483647", u"4761", u"-1e200", 0, 4761, 1.0,
+                                    u"+1.0 Pacific Daylight Time"},
+                    StoredValueCase{"no number", u"abc", u"", u"nan", 0, 0, 1.0,
+                                    u"+1.0 Pacific Daylight Time"}),
+    test::NameFromWhat());
 
 struct DetailsCase {
   const char* what;

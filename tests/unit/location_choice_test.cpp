@@ -97,8 +97,7 @@ TEST_F(LocationChoiceTest, AnotherRowDeletesItsCityUnderItsKeyName) {
 }
 
 TEST_F(LocationChoiceTest, ARowWithoutACityDeletesNothing) {
-  WriteNumber(u"Cities", u"Count", 4);  // one more than there are: the list pads with " ()"
-  EXPECT_EQ(ListCityDisplayNames().last(), u" ()");
+  // The row of an empty name, as a list padded to a "Count" above the keys once showed.
   EXPECT_EQ(DeleteLocation(&owner_, u" ()"), DeleteOutcome::Close);
   ASSERT_EQ(messages_.messages.size(), 1u);
   EXPECT_EQ(messages_.messages[0].text, u"City is not found in database");

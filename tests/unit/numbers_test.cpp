@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <climits>
 #include <clocale>
+#include <cmath>
 #include <string>
 
 #include "platform/numbers.h"
@@ -62,6 +64,23 @@ TEST(LeadingFloatTest, IsSinglePrecision) {
   EXPECT_EQ(LeadingFloat(u"19.5"), 19.5f);
   EXPECT_EQ(*LeadingFloat(u"0.1"), 0.1f);
   EXPECT_NE(double(*LeadingFloat(u"0.1")), 0.1);
+}
+
+TEST(TruncToIntTest, CastsInRangeAndSaturatesBeyondIt) {
+  const std::pair<double, int> rows[] = {
+      {0.0, 0},
+      {-0.0, 0},
+      {6.999, 6},
+      {-6.999, -6},
+      {2147483647.9, INT_MAX},
+      {-2147483648.9, INT_MIN},
+      {2147483648.0, INT_MAX},
+      {HUGE_VAL, INT_MAX},
+      {-HUGE_VAL, INT_MIN},
+      {1e300, INT_MAX},
+      {std::nan(""), 0},
+  };
+  for (const auto& [value, expected] : rows) EXPECT_EQ(TruncToInt(value), expected) << value;
 }
 
 TEST(NumbersUnderLocaleTest, CommaDecimalLocaleChangesNothing) {

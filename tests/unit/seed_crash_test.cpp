@@ -43,7 +43,7 @@ class SeedCrashTest : public test::StoreTest {
       QString error;
       auto registry = Registry::Open(StoreFilePath(), &error);
       const ScopedRegistry installed(registry.get());
-      _exit(registry && ReplaceFamilyFromSeed(SeedFamily::Cities) ? 0 : 1);
+      _exit(registry && ReplaceFamilyFromSeed(SeedFamily::Cities).Succeeded() ? 0 : 1);
     }
     if (kill) {
       std::this_thread::sleep_for(delay);

@@ -167,6 +167,16 @@ TEST_P(SeedLinesTest, ImportsTheRecordsTheFileHolds) {
     EXPECT_EQ(Str(u"Cities\\"_s + key, u"Airportcode"_s).size(), 3) << key.toStdString();
 }
 
+// The bytes as UTF-16 without a byte-order mark.
+QByteArray Utf16(const QByteArray& latin1, bool bigEndian) {
+  QByteArray out;
+  for (const char c : latin1) {
+    out.append(bigEndian ? '\0' : c);
+    out.append(bigEndian ? c : '\0');
+  }
+  return out;
+}
+
 const QByteArray kA = "Alpha[X]1,2,3,4,5,AAA";
 const QByteArray kB = "Beta[X]1,2,3,4,5,BBB";
 const QByteArray kC = "Gamma, GA[X]1,2,3,4,5,CCC";
@@ -199,22 +209,56 @@ INSTANTIATE_TEST_SUITE_P(
                   {u"Alpha"_s, u"Beta"_s},
                   2},
         LinesCase{"duplicates_count_twice", kA + "\n" + kA + "\n", {u"Alpha"_s}, 2},
-        LinesCase{"utf8_bom", "\xEF\xBB\xBF" + kA + "\n", {u"Alpha"_s}, 1}),
+        LinesCase{"utf8_bom", "\xEF\xBB\xBF" + kA + "\n", {u"Alpha"_s}, 1},
+        LinesCase{"cr_only",
+                  kA + "\r" + kB + "\r" + kC + "\r",
+                  {u"Alpha"_s, u"Beta"_s, u"Gamma, GA"_s},
+                  3},
+        LinesCase{"mixed_line_ends",
+                  kA + "\r\n" + kB + "\r" + kC + "\n",
+                  {u"Alpha"_s, u"Beta"_s, u"Gamma, GA"_s},
+                  3},
+        LinesCase{
+            "utf16le_without_bom", Utf16(kA + "\r\n" + kB, false), {u"Alpha"_s, u"Beta"_s}, 2},
+        LinesCase{
+            "utf16be_without_bom", Utf16(kA + "\n" + kB + "\n", true), {u"Alpha"_s, u"Beta"_s}, 2},
+        LinesCase{"utf16_nul_in_a_name_skipped",
+                  Utf16(kA + "\n" + QByteArray("Nu\0ll[X]1,2,3,4,5,NUL\n", 22) + kB, false),
+                  {u"Alpha"_s, u"Beta"_s},
+                  2},
+        LinesCase{"name_the_store_cannot_keep_skipped",
+                  kA +
+                      "\nNon\xEF\xBF\xBF"
+                      "char[X]1,2,3,4,5,NON\n" +
+                      kB,
+                  {u"Alpha"_s, u"Beta"_s},
+                  2},
+        LinesCase{"nul_in_a_name_skipped",
+                  kA + "\n" + QByteArray("Nu\0ll[X]1,2,3,4,5,NUL\n", 22) + kB,
+                  {u"Alpha"_s, u"Beta"_s},
+                  2},
+        LinesCase{"name_too_long_for_a_key_skipped",
+                  kA + "\n" + QByteArray(994, 'N') + "[X]1,2,3,4,5,LNG\n" + kB,
+                  {u"Alpha"_s, u"Beta"_s},
+                  2},
+        LinesCase{"longest_name_that_fits",
+                  QByteArray(993, 'N') + "[X]1,2,3,4,5,LNG",
+                  {QString(993, u'N')},
+                  1},
+        LinesCase{"coordinates_beyond_the_globe_skipped",
+                  "Far[X]18001,0,3,4,5,FAR\nPole[X]0,-9001,3,4,5,POL\nBig[X]" +
+                      QByteArray(30, '9') + ",0,3,4,5,BIG\n" + kB,
+                  {u"Beta"_s},
+                  1},
+        LinesCase{"coordinates_at_the_limits_kept",
+                  "Edge[X]-18000,9000,3,4,5,EDG\n" + kB,
+                  {u"Edge"_s, u"Beta"_s},
+                  2},
+        LinesCase{"invalid_utf8_line_skipped",
+                  "Z\xC3\xBCrich[X]1,2,3,4,5,ZRH\nBogot\xE1[X]1,2,3,4,5,BOG\n" + kB,
+                  {u"Z\u00fcrich"_s, u"Beta"_s},
+                  2}),
     test::NameFromWhat());
-
-TEST(SeedTextTest, DecodesTheEncodingsAHandheldFileMayHave) {
-  const QString zurich = u"Zürich[Switzerland]855,4737,1,41,44,ZRH"_s;
-  QByteArray utf16le("\xFF\xFE");
-  for (QChar c : zurich + u"\r\n"_s) {
-    utf16le.append(char(c.unicode() & 0xFF));
-    utf16le.append(char(c.unicode() >> 8));
-  }
-  EXPECT_EQ(DecodeSeedLines(utf16le), (QStringList{zurich, QString()}));
-  EXPECT_EQ(DecodeSeedLines(zurich.toUtf8()), QStringList{zurich});
-  EXPECT_EQ(DecodeSeedLines(zurich.toLatin1()), QStringList{zurich}) << "not UTF-8: Latin-1";
-  EXPECT_EQ(DecodeSeedLines("a\rb\r\r\n"), (QStringList{u"a\rb\r"_s, QString()}))
-      << "only the CR before the LF goes";
-}
 
 TEST_F(SeedImportTest, NumberFieldsReadTheirLeadingInteger) {
   Put(SeedFamily::Zones, "7,S,D, -330x,,+2,4 ,abc,0,10\n");
@@ -237,7 +281,7 @@ TEST_F(SeedImportTest, FailedFirstWriteStopsKeepsEarlierRecordsAndTheFile) {
   registry_->SetWriteFault([this](Registry::KeyId key, QStringView name) {
     return name == u"Country" && key == registry_->OpenKey(StoreRoot() + u"Cities\\Beta"_s);
   });
-  EXPECT_FALSE(ReplaceFamilyFromSeed(SeedFamily::Cities));
+  EXPECT_FALSE(RunStoreStartup());
   registry_->SetWriteFault(nullptr);
   ASSERT_EQ(messages_.messages.size(), 1u);
   EXPECT_EQ(messages_.messages[0].text, QString::fromUtf16(kSeedMessage));
@@ -296,7 +340,7 @@ TEST_F(SeedImportTest, ArbitraryBytesImportWithoutHarmToTheTree) {
     for (int i = 0; i < size; ++i) file += alphabet[int(random() % alphabet.size())];
     if (run % 3 == 0) file.prepend(run % 2 ? "\xFF\xFE" : "\xEF\xBB\xBF");
     Put(SeedFamily::Cities, file);
-    ASSERT_TRUE(ReplaceFamilyFromSeed(SeedFamily::Cities)) << run;
+    ASSERT_TRUE(ReplaceFamilyFromSeed(SeedFamily::Cities).Succeeded()) << run;
     uint32_t count = 0;
     ReadNumber(u"Cities", u"Count", count);
     EXPECT_GE(count, uint32_t(SubKeys(u"Cities"_s).size())) << run;
@@ -313,7 +357,7 @@ TEST_F(SeedImportTest, AFullDiskKeepsTheOldFamilyWholeAndTheFile) {
   for (int i = 0; i < 3000; ++i) file += "City " + QByteArray::number(i) + "[X]1,2,3,4,5,ABC\n";
   Put(SeedFamily::Cities, file);
   registry_->LimitFileSize(8);
-  EXPECT_FALSE(ReplaceFamilyFromSeed(SeedFamily::Cities));
+  EXPECT_FALSE(RunStoreStartup());
   ASSERT_EQ(messages_.messages.size(), 1u);
   EXPECT_EQ(messages_.messages[0].text, QString::fromUtf16(kSeedMessage));
   EXPECT_TRUE(Present(SeedFamily::Cities));

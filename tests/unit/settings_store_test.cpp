@@ -136,16 +136,15 @@ TEST_F(SettingsStoreTest, SubKeyStringsAreWhatEnumerationAndReadsGive) {
   WriteString(u"Cities\\Lima", u"code", u"51");
   CreateKey(u"Cities\\Nowhere");
   WriteString(u"Cities\\Kolkata (Calcutta)", u"Country", QString(1023, u'i'));
-  // Names no store operation would write, made below the store's own checks.
+  // A name longer than any path buffer holds, made below the store's own checks (a name
+  // holding a NUL the registry itself refuses now).
   const QString root = StoreRoot() + u"Cities\\"_s;
   const QString longName(1023 - root.size() + 5, u'L');
-  const QString withNul = u"Nul"_s + QChar(0) + u"Name"_s;
-  for (const QString& name : {longName, withNul}) {
-    const std::optional<Registry::KeyId> key = registry_->CreateKey(root + name);
-    ASSERT_TRUE(key);
-    registry_->SetString(*key, u"Country", u"Far away");
-    registry_->SetString(*key, u"Code", u"0");
-  }
+  const std::optional<Registry::KeyId> key = registry_->CreateKey(root + longName);
+  ASSERT_TRUE(key);
+  registry_->SetString(*key, u"Country", u"Far away");
+  registry_->SetString(*key, u"Code", u"0");
+  ASSERT_FALSE(registry_->CreateKey(root + u"Nul"_s + QChar(0) + u"Name"_s));
   WriteString(u"Cities\\Nul", u"Country", u"Short");
 
   using Row = std::pair<QString, QStringList>;
@@ -160,9 +159,8 @@ TEST_F(SettingsStoreTest, SubKeyStringsAreWhatEnumerationAndReadsGive) {
     ReadString(u"Cities\\"_s + name, u"Code", code);
     expected.push_back({name, {country, code}});
   }
-  ASSERT_EQ(expected.size(), 8u);
-  EXPECT_EQ(expected[2].second, (QStringList{u""_s, u"51"_s}));     // a number is no string
-  EXPECT_EQ(expected[6].second, (QStringList{u"Short"_s, u""_s}));  // cut at its NUL: "Nul"
+  ASSERT_EQ(expected.size(), 7u);
+  EXPECT_EQ(expected[2].second, (QStringList{u""_s, u"51"_s}));  // a number is no string
   auto read = [](int64_t limit) {
     std::vector<Row> rows;
     for (const SubKeyStrings& row : ReadSubKeyStrings(u"Cities", {u"Country", u"Code"}, limit))
@@ -193,6 +191,14 @@ TEST_F(SettingsStoreTest, PathsThatCannotBeKeysFail) {
   EXPECT_EQ(CreateKey(QString(1023 - StoreRoot().size(), u'k')), 0);
   EXPECT_EQ(WriteString(u"Cities\\\\Paris", u"Country", u"France"), 0);
   EXPECT_EQ(CreateKey(u"Cities\\\\Paris"), 2);
+  const QString withNul = u"Cities\\Pa"_s + QChar(0) + u"ris"_s;
+  EXPECT_EQ(WriteString(withNul, u"Country", u"France"), 0) << "a key name ends at a NUL";
+  // Names the file would give back changed, so that the key could not be found again.
+  for (const char16_t c : {char16_t(0xFFFF), char16_t(0xFFFE), char16_t(0xD800), char16_t(0xDC00)})
+    EXPECT_EQ(WriteString(u"Cities\\Pa"_s + QChar(c), u"Country", u"France"), 0) << int(c);
+  EXPECT_EQ(WriteString(u"Cities\\\uFEFFParis", u"Country", u"France"), 0) << "a leading mark";
+  EXPECT_EQ(SubKeys(u"Cities"_s), QStringList{});
+  EXPECT_EQ(WriteString(u"Cities\\\U0001F600", u"Country", u"Smile"), 1) << "a pair is fine";
 }
 
 // Every spelling of a path that names a key finds the same one, case folded across

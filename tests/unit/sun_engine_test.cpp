@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <tuple>
 
@@ -129,6 +130,19 @@ TEST(SplitEventTimeTest, TruncatesAndWrapsToTheTwelveHourClock) {
     EXPECT_EQ(c.pm, r.expected.pm) << r.hours;
     EXPECT_EQ(c.day, r.expected.day) << r.hours;
   }
+}
+
+TEST(SplitEventTimeTest, TimesFarOffOrNoNumberStayOnTheClock) {
+  for (const double hours : {1e12, -1e12, HUGE_VAL, -HUGE_VAL, std::nan(""), 5.2e10, -5.2e10}) {
+    const ClockReading c = SplitEventTime(hours);
+    EXPECT_GE(c.hour, 1) << hours;
+    EXPECT_LE(c.hour, 12) << hours;
+    EXPECT_GE(c.minute, 0) << hours;
+    EXPECT_LE(c.minute, 59) << hours;
+  }
+  EXPECT_EQ(SplitEventTime(-1e12).day, INT_MIN) << "saturated, not wrapped";
+  EXPECT_EQ(SplitEventTime(1e12).day, INT_MAX);
+  EXPECT_EQ(SplitEventTime(std::nan("")).day, 0);
 }
 
 TEST(To12HourClockTest, MapsMidnightAndNoonToTwelve) {

@@ -1,8 +1,12 @@
 #include "unit/test_support.h"
 
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
 #include <cstdlib>
 
 #include "platform/home.h"
@@ -38,6 +42,29 @@ SystemTime CalendarDate(int year, int month, int day) {
   t.wMonth = static_cast<uint16_t>(month);
   t.wDay = static_cast<uint16_t>(day);
   return t;
+}
+
+std::optional<QString> RunUnprivileged(const std::function<QString()>& body) {
+  int out[2];
+  if (pipe(out) != 0) return std::nullopt;
+  const pid_t child = fork();
+  if (child < 0) return std::nullopt;
+  if (child == 0) {
+    close(out[0]);
+    if (geteuid() == 0 && unshare(CLONE_NEWUSER) != 0) _exit(2);
+    const QByteArray said = body().toUtf8();
+    (void)!write(out[1], said.constData(), size_t(said.size()));
+    _exit(0);
+  }
+  close(out[1]);
+  QByteArray said;
+  char chunk[4096];
+  for (ssize_t n; (n = read(out[0], chunk, sizeof chunk)) > 0;) said.append(chunk, n);
+  close(out[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  return QString::fromUtf8(said);
 }
 
 void WriteFileBytes(const QString& path, const QByteArray& bytes) {

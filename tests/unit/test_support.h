@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@ struct RecordedMessage {
   QString caption;
   QString text;
   QObject* owner;
+  QStringList buttons = {};  // empty for a plain box with OK
 };
 
 class MessageRecorder final : public MessagePresenter {
@@ -29,7 +31,14 @@ class MessageRecorder final : public MessagePresenter {
   void Show(QObject* owner, const QString& caption, const QString& text) override {
     messages.push_back({caption, text, owner});
   }
+  // Questions are recorded too and answered by answer (the last button when unset).
+  int Ask(QObject* owner, const QString& caption, const QString& text,
+          const QStringList& buttons) override {
+    messages.push_back({caption, text, owner, buttons});
+    return answer ? answer(messages.back()) : int(buttons.size()) - 1;
+  }
   std::vector<RecordedMessage> messages;
+  std::function<int(const RecordedMessage&)> answer;
 };
 
 // A test name made of a table row's own label: letters and digits kept, every other run
@@ -47,6 +56,11 @@ struct NameFromWhat {
 SystemTime Moment(int year, int month, int day, int hour = 12, int minute = 0, int second = 0);
 // Only the date fields, unchecked, for engines that read nothing else (month 13 allowed).
 SystemTime CalendarDate(int year, int month, int day);
+
+// Runs body in a child process as a user without privileges (root in the test's own
+// user namespace is nobody to the files), so that permissions hold even when the tests
+// run as root. Returns what body returns, or std::nullopt when no such child can be made.
+std::optional<QString> RunUnprivileged(const std::function<QString()>& body);
 
 // Writes text to a file as bytes, creating folders as needed.
 void WriteFileBytes(const QString& path, const QByteArray& bytes);

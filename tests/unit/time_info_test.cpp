@@ -120,6 +120,63 @@ TEST_F(TimeInfoTest, EventsOffTheDayOrMissingAreSaid) {
   EXPECT_EQ(night[6], u"0 Hours and 0 minutes");
 }
 
+TEST_F(TimeInfoTest, ABiasNoClockCanHaveReadsAsNone) {
+  for (const QString& bias : {u"1e309"_s, u"-1e309"_s, u"130000000000"_s, u"1441"_s}) {
+    StoreCity(u"Seattle, WA"_s, u"-12233"_s, u"4761"_s, 4, bias);
+    ChooseCity(u"Seattle, WA"_s);
+    SetWorkingDate(2001, 12, 21);
+    SetActiveAngles(u"60"_s, u"60"_s);
+    // Computed on UTC, as for a zone without a bias: Seattle's sun is up from 15:54.
+    EXPECT_EQ(Rows(LoadTimeInfo()),
+              Rows({u"Seattle, WA", u"21 December 2001", u"3:18 PM", u"3:54 PM",
+                    u"12:20 AM (next day)", u"12:56 AM (next day)", u"8 Hours and 25 minutes"}))
+        << bias.toStdString();
+  }
+}
+
+struct DateLineCase {
+  const char* what;
+  const char16_t* longitude;
+  const char16_t* latitude;
+  const char16_t* bias;
+  std::array<const char16_t*, kTimeInfoRows> rows;
+};
+
+class TimeInfoDateLineTest : public TimeInfoTest,
+                             public testing::WithParamInterface<DateLineCase> {};
+
+// A clock a day away from its longitude's sun still shows the working date's morning
+// and evening, not the next or the previous day's.
+TEST_P(TimeInfoDateLineTest, EventsFallOnTheWorkingDate) {
+  const DateLineCase& c = GetParam();
+  StoreCity(u"Place"_s, QString::fromUtf16(c.longitude), QString::fromUtf16(c.latitude), 99,
+            QString::fromUtf16(c.bias));
+  ChooseCity(u"Place"_s);
+  SetWorkingDate(2026, 6, 21);
+  SetActiveAngles(u"180"_s, u"180"_s);
+  QStringList expected;
+  for (const char16_t* row : c.rows) expected << QString::fromUtf16(row);
+  EXPECT_EQ(Rows(LoadTimeInfo()), expected.join(u" | "_s).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, TimeInfoDateLineTest,
+                         testing::Values(
+                             // Apia: 171.77 degrees west on UTC+13.
+                             DateLineCase{"Apia west of the line ahead",
+                                          u"-17177",
+                                          u"-1383",
+                                          u"-780",
+                                          {u"Place", u"21 June 2026", u"5:33 AM", u"6:49 AM",
+                                           u"6:07 PM", u"7:24 PM", u"11 Hours and 18 minutes"}},
+                             // Its mirror: 175 degrees east on UTC-11.
+                             DateLineCase{"East of the line behind",
+                                          u"17500",
+                                          u"-1383",
+                                          u"660",
+                                          {u"Place", u"21 June 2026", u"6:26 AM", u"7:42 AM",
+                                           u"7:01 PM", u"8:17 PM", u"11 Hours and 18 minutes"}}),
+                         test::NameFromWhat());
+
 TEST_F(TimeInfoTest, EmptyStoreShowsNoLocation) {
   const TimeInfoValues values = LoadTimeInfo();
   EXPECT_EQ(values[0], u"");

@@ -72,6 +72,36 @@ TEST_F(TwilightMethodsTest, LaterOpeningsListWhatIsStored) {
   EXPECT_EQ(Count(), 5u);
 }
 
+struct CorruptCountCase {
+  const char* what;
+  uint32_t stored;
+  int listed;        // rows the dialog lists
+  uint32_t addedAs;  // the key a new method then gets
+};
+
+class CorruptCountTest : public TwilightMethodsTest,
+                         public testing::WithParamInterface<CorruptCountCase> {};
+
+TEST_P(CorruptCountTest, RowsEndAtTheLastKeyWhenTheCountRunsFarPastIt) {
+  const CorruptCountCase& c = GetParam();
+  LoadTwilightChoices(&owner_);
+  WriteNumber(u"MethodCounter", u"NumMethods", c.stored);
+  const TwilightChoices choices = LoadTwilightChoices(&owner_);
+  ASSERT_EQ(choices.methods.size(), c.listed);
+  EXPECT_EQ(choices.methods.mid(0, 3), kBuiltIn);
+  EXPECT_EQ(AddTwilightMethod(&owner_, u"Test", u"19.5", u"9"), AddMethodOutcome::Close);
+  EXPECT_EQ(Text(QString::number(c.addedAs), QString::number(c.addedAs)), u"Test");
+  EXPECT_EQ(Count(), c.addedAs + 1) << "the counter is set right by the add";
+  EXPECT_EQ(LoadTwilightChoices(&owner_).methods.value(int(c.addedAs)), u"Test");
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, CorruptCountTest,
+                         testing::Values(CorruptCountCase{"a few keyless rows listed", 19, 19, 19},
+                                         CorruptCountCase{"one more is corrupt", 20, 3, 3},
+                                         CorruptCountCase{"two million", 2000000, 3, 3},
+                                         CorruptCountCase{"wrapped below zero", 0xFFFFFFFFu, 3, 3}),
+                         test::NameFromWhat());
+
 TEST_F(TwilightMethodsTest, ChoosingAMethodCopiesItsAngles) {
   LoadTwilightChoices(&owner_);
   QString dawn, dusk;

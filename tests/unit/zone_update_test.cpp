@@ -48,7 +48,7 @@ class ZoneUpdateTest : public test::StoreTest {
 
   void Seed(const QByteArray& zonesFile) {
     test::WriteFileBytes(SeedFilePath(SeedFamily::Zones), zonesFile);
-    ASSERT_TRUE(ReplaceFamilyFromSeed(SeedFamily::Zones));
+    ASSERT_EQ(ReplaceFamilyFromSeed(SeedFamily::Zones).status, SeedImportResult::Status::Imported);
   }
 
   int Update(QDate start = QDate(2027, 1, 1)) {
