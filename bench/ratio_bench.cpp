@@ -139,7 +139,8 @@ FrameSnapshot MainFrameSnapshot() {
   return snapshot;
 }
 
-// The working date as the start-up writes it, for the raw floors of a start.
+// The working date as the start-up writes it, for the raw floors of a start. A start's
+// floor also checks the store file, as the start-up does before anything else.
 void RawWorkingDate(RawStore& raw) {
   raw.WriteNumbers(StoreRoot() + u"CurrentDate"_s, {{"Day", 15}, {"Month", 7}, {"Year", 2026}});
 }
@@ -229,6 +230,7 @@ void AddStartPairs(RatioContext& context) {
                 SettleDisk},
                {[=] {
                   RawStore raw(later + u"/registry.sqlite3"_s);
+                  raw.QuickCheck();
                   RawWorkingDate(raw);
                   ShowAndPaint(*BuildBareFrame(*frame));
                 },
@@ -262,6 +264,7 @@ void AddStartPairs(RatioContext& context) {
                 }},
                {[=] {
                   RawStore raw(first + u"/registry.sqlite3"_s);
+                  raw.QuickCheck();
                   for (const RawFamily& family : *families) raw.ImportStatements(family);
                   RawWorkingDate(raw);
                   ShowAndPaint(*BuildBareFrame(*frame));

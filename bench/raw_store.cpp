@@ -94,6 +94,14 @@ void RawStore::Exec(const char* sql) {
   if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Die(db_, sql);
 }
 
+void RawStore::QuickCheck() {
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &st, nullptr) != SQLITE_OK)
+    Die(db_, "quick_check");
+  while (sqlite3_step(st) == SQLITE_ROW) sqlite3_column_text(st, 0);
+  sqlite3_finalize(st);
+}
+
 int64_t RawStore::ChildKey(int64_t parent, const QByteArray& folded) {
   sqlite3_bind_int64(findChild_, 1, parent);
   Bind(findChild_, 2, folded);

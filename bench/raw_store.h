@@ -70,6 +70,8 @@ class RawStore {
   QStringList ListWithValue(int64_t parent, const QByteArray& foldedName);
 
   void Exec(const char* sql);
+  // SQLite's quick check of the whole file, as the start-up makes of every store.
+  void QuickCheck();
 
  private:
   sqlite3_stmt* Prepare(const char* sql);
