@@ -288,7 +288,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   quorlith::InstallUserInterface(application);
   QTemporaryDir root;
-  RatioContext context(root.path(), argc > 1 ? argv[1] : "");
+  RatioContext context(root.path(), argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
   if (!context.OpenShippedStore()) return 1;
   AddWindowPairs(context);
   AddStartPairs(context);

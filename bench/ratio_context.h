@@ -2,9 +2,9 @@
 // What the rows of ratio_bench share: the folder of the run, the shipped store that the
 // windows and point reads use, the pairs collected so far, and the name filter.
 
+#include <QRegularExpression>
 #include <QString>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -19,9 +19,11 @@ namespace quorlith::bench {
 class RatioContext {
  public:
   // The filter is a regular expression that a wanted name contains a match of.
-  RatioContext(QString root, const std::string& only) : root_(std::move(root)), only_(only) {}
+  RatioContext(QString root, const QString& only) : root_(std::move(root)), only_(only) {}
 
-  bool Wanted(const std::string& name) const { return std::regex_search(name, only_); }
+  bool Wanted(const std::string& name) const {
+    return only_.match(QString::fromStdString(name)).hasMatch();
+  }
   // A folder of its own below the run's folder.
   QString Home(const char* name) const;
 
@@ -44,7 +46,7 @@ class RatioContext {
 
  private:
   QString root_;
-  std::regex only_;
+  QRegularExpression only_;
   QString shippedHome_;
   std::shared_ptr<Registry> shipped_;
   std::vector<Pair> pairs_;

@@ -271,7 +271,9 @@ void RawStore::WriteNumbers(const QString& path,
   Exec("BEGIN IMMEDIATE");
   const int64_t id = EnsureKey(path);
   for (const auto& [name, number] : values) {
-    BindValue(upsert_, id, {name, Folded(QString::fromUtf8(name)), 1, {}, number});
+    // Bound without a copy: the value must live until the statement has run.
+    const RawRecord::Value value{name, Folded(QString::fromUtf8(name)), 1, {}, number};
+    BindValue(upsert_, id, value);
     Run(db_, upsert_, "upsert");
   }
   Exec("COMMIT");
