@@ -298,8 +298,8 @@ class HostileInputTest(unittest.TestCase):
             self.assert_nothing_shows_nan(d, f"the home view after {rows[-1][0]}", "main")
 
     def test_every_edit_takes_every_input(self):
-        # One driver per run of rows, several at a time: typing 5,000 characters one key
-        # at a time is most of the time, and each driver has a core to itself.
+        # One driver per run of rows, several side by side: typing 5,000 characters one
+        # key at a time is most of the time, and it is the driver's, not this script's.
         workers = min(4, os.cpu_count() or 1)
         with concurrent.futures.ThreadPoolExecutor(workers) as pool:
             runs = [(rows, pool.submit(self.run_job, rows)) for rows in jobs()]
@@ -329,16 +329,17 @@ class HostileInputTest(unittest.TestCase):
                     d.send("click", id=button)
                     inner = top(d)
                     if len(d.send("state")["stack"]) > depth and inner["kind"] == "dialog":
-                        needed += [(None, inner["template"], inner["caption"], c)
+                        needed += [(f"{command}, button {button}", inner["template"],
+                                    inner["caption"], c)
                                    for c in self.editable_controls(d)]
                     self.close_to_main(d, f"{command} {button}")
                     d.send("command", id=command)
                 self.close_to_main(d, str(command))
         swept = {(templates.get(command), control) for _, command, control, _, _ in SWEEP}
-        for command, template, caption, control in needed:
-            self.assertIn((template, control), swept,
-                          f"{caption} (command {command}, template {template}): control"
-                          f" {control} needs a row")
+        missing = [f"{caption} (command {command}, template {template}): control {control}"
+                   for command, template, caption, control in needed
+                   if (template, control) not in swept]
+        self.assertEqual(missing, [], "each needs a row of SWEEP")
 
     @staticmethod
     def editable_controls(d):
