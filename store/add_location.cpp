@@ -21,16 +21,19 @@ QString Refusal(const QString& why) {
 }
 
 // A backslash separates key names in the store: in a city name it would file the city
-// below another key, where no list finds it, and split a country in two.
-QString NameRefusal(const QString& name, const QString& which) {
+// below another key, where no list finds it, and split a country in two. A name whose
+// key path is over the store's length can have no key at all.
+QString NameRefusal(const QString& name, const QString& which, QStringView family) {
   if (name.contains(u'\\')) return Refusal(u"The "_s + which + u" cannot hold \"\\\"."_s);
+  if (!KeyPathFits(family.toString() + name))
+    return Refusal(u"The "_s + which + u" is too long."_s);
   return {};
 }
 
 // Every list cuts a city's row at its first "(" to find the city again; only the one
 // city whose fixed row text says otherwise may hold one.
 QString CityNameRefusal(const QString& name) {
-  QString why = NameRefusal(name, u"City Name"_s);
+  QString why = NameRefusal(name, u"City Name"_s, u"Cities\\");
   if (why.isEmpty() && name.contains(u'(') && name != u"Kolkata (Calcutta)")
     why = Refusal(u"The City Name cannot hold \"(\"."_s);
   return why;
@@ -55,7 +58,8 @@ QString FirstRefusal(const NewLocationEntry& e, QString& longitudeText, QString&
   if (e.cityName.isEmpty()) return Refusal(u"You must enter the City Name."_s);
   if (QString why = CityNameRefusal(e.cityName); !why.isEmpty()) return why;
   if (e.countryName.isEmpty()) return Refusal(u"You must enter the Country Name."_s);
-  if (QString why = NameRefusal(e.countryName, u"Country Name"_s); !why.isEmpty()) return why;
+  if (QString why = NameRefusal(e.countryName, u"Country Name"_s, u"Countries\\"); !why.isEmpty())
+    return why;
   if (e.latitude.isEmpty()) return Refusal(u"You must enter the Latitude."_s);
   latitudeText = CoordinateText(e.latitude, e.south, kMaxLatitude);
   if (latitudeText.isEmpty()) return Refusal(u"The Latitude must be between 0 and 90."_s);

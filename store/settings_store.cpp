@@ -40,7 +40,12 @@ std::optional<Registry::KeyId> OpenForRead(QStringView key) {
 
 QString AsBuffer(QStringView text) {
   const qsizetype nul = text.indexOf(QChar(0));
-  return text.left(nul < 0 ? kMaxFullPath : std::min(nul, kMaxFullPath)).toString();
+  qsizetype kept = std::min(nul < 0 ? text.size() : nul, kMaxFullPath);
+  // Half of a character of two units is no text, and no UTF-8 store holds it.
+  if (kept > 0 && kept < text.size() && text[kept - 1].isHighSurrogate() &&
+      text[kept].isLowSurrogate())
+    --kept;
+  return text.left(kept).toString();
 }
 
 namespace {

@@ -26,7 +26,7 @@ QString StoreRoot();
 inline constexpr int kTextBufferUnits = 1024;  // every string buffer; 1023 characters
 
 // What a 1024-unit buffer receives of a text, a stored string or a control's: up to its
-// first NUL, at most 1023 units.
+// first NUL, at most 1023 units, and never the first half of a character of two units.
 QString AsBuffer(QStringView text);
 
 // 0 on failure, 1 if this call created the key, 2 if it existed already.

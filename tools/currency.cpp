@@ -85,7 +85,7 @@ QString SelectedRateText(QStringView entry) {
 bool SaveSelectedRate(QStringView entry, QStringView text) {
   const QString country = CurrencyEntryCountry(entry);
   if (country.isEmpty()) return true;
-  return WriteString(CountryKey(country), u"Rate", text.left(kMaxText)) != 0;
+  return WriteString(CountryKey(country), u"Rate", AsBuffer(text)) != 0;
 }
 
 CurrencyWrites ConvertFromRow(const CurrencyRates& rates, int sourceRow, QStringView sourceText) {

@@ -97,9 +97,16 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"parenthesis in the city name",
                                 [](NewLocationEntry& e) { e.cityName = u"Paris (Texas)"_s; },
                                 u"The City Name cannot hold \"(\"."},
+                    // "Software\Orvane\Travel\Cities\" and 994 units: one over 1023.
+                    RefusalCase{"city name too long for its key",
+                                [](NewLocationEntry& e) { e.cityName = QString(994, u'a'); },
+                                u"The City Name is too long."},
                     RefusalCase{"backslash in the country name",
                                 [](NewLocationEntry& e) { e.countryName = u"Trinidad\\Tobago"_s; },
                                 u"The Country Name cannot hold \"\\\"."},
+                    RefusalCase{"country name too long for its key",
+                                [](NewLocationEntry& e) { e.countryName = QString(991, u'a'); },
+                                u"The Country Name is too long."},
                     RefusalCase{"latitude above 90",
                                 [](NewLocationEntry& e) { e.latitude = u"90.01"_s; },
                                 u"The Latitude must be between 0 and 90."},
@@ -155,6 +162,13 @@ TEST(CheckNewLocationTest, MessagesComeInTurnAsTheFieldsAreFilledInOrder) {
   }
   e.zoneRow = 0;
   EXPECT_EQ(CheckNewLocation(e).refusal, u"") << "IDD and NDD are optional";
+}
+
+TEST(CheckNewLocationTest, NamesUpToTheLongestKeyPathAreTaken) {
+  NewLocationEntry e = Seattle();
+  e.cityName = QString(993, u'a');
+  e.countryName = QString(990, u'b');
+  EXPECT_EQ(CheckNewLocation(e).refusal, u"");
 }
 
 TEST(CheckNewLocationTest, KolkataMayBeAddedAgainUnderItsOwnName) {
@@ -238,6 +252,20 @@ TEST_F(AddNewLocationTest, RefusalIsOwnedByTheDialogAndStoresNothing) {
   EXPECT_EQ(messages_.messages[0].caption, u"Quorlith");
   EXPECT_EQ(messages_.messages[0].owner, &owner_);
   EXPECT_EQ(SubKeys(QString()), QStringList{}) << "nothing may be written";
+}
+
+TEST_F(AddNewLocationTest, NamesTooLongForTheirKeysKeepTheDialogOpenAndStoreNothing) {
+  // Before, the city's key could not be made: the dialog closed without a word, the
+  // city lost and its country made; a country's key, its IDD and NDD went missing.
+  for (auto change : {+[](NewLocationEntry& e) { e.cityName = QString(1023, u'a'); },
+                      +[](NewLocationEntry& e) { e.countryName = QString(1023, u'b'); }}) {
+    NewLocationEntry e = Seattle();
+    change(e);
+    messages_.messages.clear();
+    EXPECT_FALSE(AddNewLocation(&owner_, e, rows_));
+    EXPECT_EQ(messages_.messages.size(), 1u);
+    EXPECT_EQ(SubKeys(QString()), QStringList{}) << "nothing may be written";
+  }
 }
 
 }  // namespace

@@ -212,6 +212,8 @@ TEST_F(CurrencyStoreTest, RatesAreReadFreshAndSavedAsTyped) {
 
   EXPECT_TRUE(SaveSelectedRate(u"Atlantis (Orichalc)", QString(2000, u'7')));
   EXPECT_EQ(Rate(u"Atlantis"_s).size(), 1023) << "the key is created, the text cut";
+  EXPECT_TRUE(SaveSelectedRate(u"Atlantis (Orichalc)", QString(1022, u'7') + u"\U0001F600"_s));
+  EXPECT_EQ(Rate(u"Atlantis"_s), QString(1022, u'7')) << "no half of a character is stored";
 
   EXPECT_EQ(SelectedRateText(u"Nowhere (Nothing)"), u"");
   EXPECT_FALSE(ReadSelectedRate(u"Nowhere (Nothing)").has_value());

@@ -121,6 +121,11 @@ TEST(AsBufferTest, KeepsUpToTheFirstNulAndAtMost1023Units) {
       {"1023 units whole", QString(1023, u'k'), QString(1023, u'k')},
       {"1024 units cut", QString(1024, u'k'), QString(1023, u'k')},
       {"NUL past the buffer", nulAt1023, QString(1023, u'a')},
+      // Half a character of two units is no text: stored, it is bytes no UTF-8 reader takes.
+      {"a character of two units across the cut is left out whole",
+       QString(1022, u'a') + u"\U0001F600"_s, QString(1022, u'a')},
+      {"one of two units ending at the cut stays", QString(1021, u'a') + u"\U0001F600b"_s,
+       QString(1021, u'a') + u"\U0001F600"_s},
   };
   for (const auto& r : rows) EXPECT_EQ(AsBuffer(r.text), r.held) << r.what;
 }
