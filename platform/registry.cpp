@@ -524,7 +524,8 @@ std::optional<Registry::KeyId> Registry::OpenKey(QStringView path) {
   return Resolve(path, false, nullptr);
 }
 
-Registry::ValueName::ValueName(QStringView name) : name_(name), folded_(Fold(name)) {}
+Registry::ValueName::ValueName(QStringView name)
+    : name_(name), utf8_(name.toUtf8()), folded_(Fold(name)) {}
 
 bool Registry::SetValue(KeyId key, const ValueName& name, RegistryValue::Type type,
                         QStringView text, uint32_t number) {
@@ -534,7 +535,7 @@ bool Registry::SetValue(KeyId key, const ValueName& name, RegistryValue::Type ty
   StatementUse st(st_->setValue);
   sqlite3_bind_int64(*st, 1, key);
   st.BindUtf8(2, name.folded());
-  st.BindText(3, name.name());
+  st.BindUtf8(3, name.utf8());
   sqlite3_bind_int(*st, 4, int(type));
   if (type == RegistryValue::Type::Number)
     sqlite3_bind_int64(*st, 5, number);

@@ -83,16 +83,19 @@ class Registry {
   std::optional<KeyId> CreateKey(QStringView path, Disposition* disposition = nullptr);
   std::optional<KeyId> OpenKey(QStringView path);
 
-  // A value name with its case-folded form, folded once for a write and its read-back.
-  // Holds a view: the name must outlive it.
+  // A value name as the file keeps it (UTF-8, and case-folded), made once for a write and
+  // its read-back, or for a name written again and again. Holds a view: the name must
+  // outlive it.
   class ValueName {
    public:
     explicit ValueName(QStringView name);
     QStringView name() const { return name_; }
+    const QByteArray& utf8() const { return utf8_; }
     const QByteArray& folded() const { return folded_; }
 
    private:
     QStringView name_;
+    QByteArray utf8_;
     QByteArray folded_;
   };
 

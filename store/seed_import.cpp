@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <vector>
 
 #include "platform/home.h"
 #include "platform/message.h"
@@ -130,6 +131,10 @@ enum class Outcome { Done, FirstWriteFailed };
 // at the file's date.
 Outcome WriteRecords(const SeedFormat& format, SeedLineReader& reader, SeedImportResult& result,
                      bool& ownEurope) {
+  // The value names as the store keeps them, made once for every record.
+  std::vector<Registry::ValueName> names;
+  names.reserve(size_t(format.fields.size()));
+  for (const Field& field : format.fields) names.emplace_back(field.valueName);
   SeedLine line;
   while (reader.Next(line)) {
     if (line.malformed) {
@@ -154,8 +159,8 @@ Outcome WriteRecords(const SeedFormat& format, SeedLineReader& reader, SeedImpor
       const Field& field = format.fields[i];
       const QString& text = (*parts)[i + 1];
       if (field.kind == Kind::Number) {
-        record.WriteNumber(field.valueName, AsNumberField(text));
-      } else if (record.WriteString(field.valueName, text) == 0 && i == 0) {
+        record.WriteNumber(names[size_t(i)], AsNumberField(text));
+      } else if (record.WriteString(names[size_t(i)], text) == 0 && i == 0) {
         return Outcome::FirstWriteFailed;
       }
     }

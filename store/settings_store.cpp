@@ -64,7 +64,9 @@ StoreSnapshot::StoreSnapshot() {
 }
 
 QString StoreRoot() {
-  return QString::fromUtf16(kStoreRoot);
+  // Made once: every store operation puts it before its key.
+  static const QString root = QString::fromUtf16(kStoreRoot);
+  return root;
 }
 
 int WriteString(QStringView key, QStringView valueName, QStringView text) {
@@ -119,10 +121,13 @@ KeyWriter::KeyWriter(QStringView key) : registry_(ActiveRegistry()) {
 KeyWriter::~KeyWriter() = default;
 
 int KeyWriter::WriteString(QStringView valueName, QStringView text) {
+  return WriteString(Registry::ValueName(valueName), text);
+}
+
+int KeyWriter::WriteString(const Registry::ValueName& name, QStringView text) {
   if (!id_) return 0;
   // Nested in the writer's own, as WriteString nests in a caller's.
   Registry::Transaction transaction(*registry_);
-  const Registry::ValueName name(valueName);
   if (!registry_->SetString(*id_, name, text)) return 0;
   const bool readBack = StringReadsBack(*registry_, *id_, name);
   if (!transaction.Commit() || !readBack) return 0;
@@ -130,9 +135,13 @@ int KeyWriter::WriteString(QStringView valueName, QStringView text) {
 }
 
 void KeyWriter::WriteNumber(QStringView valueName, uint32_t number) {
+  WriteNumber(Registry::ValueName(valueName), number);
+}
+
+void KeyWriter::WriteNumber(const Registry::ValueName& name, uint32_t number) {
   if (!id_) return;
   Registry::Transaction transaction(*registry_);
-  SetNumberAndReadBack(*registry_, *id_, Registry::ValueName(valueName), number);
+  SetNumberAndReadBack(*registry_, *id_, name, number);
   transaction.Commit();
 }
 

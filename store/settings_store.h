@@ -72,7 +72,9 @@ class KeyWriter {
   // As WriteString: 0 on failure, 1 for the first write to a key this writer created,
   // else 2.
   int WriteString(QStringView valueName, QStringView text);
+  int WriteString(const Registry::ValueName& valueName, QStringView text);
   void WriteNumber(QStringView valueName, uint32_t number);
+  void WriteNumber(const Registry::ValueName& valueName, uint32_t number);
   bool Commit();
 
  private:
