@@ -34,6 +34,8 @@ void EnsureCurrentCity() {
 }
 
 HomeValues LoadHomeValues() {
+  // One look at the store for every read of the paint.
+  const StoreSnapshot snapshot;
   const QString name = CurrentCityKeyName();
 
   int longitude = 0;

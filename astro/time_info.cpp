@@ -51,6 +51,8 @@ SunEvents ComputeWorkingDateEvents(double longitude, double latitude, double off
 }  // namespace
 
 TimeInfoValues LoadTimeInfo() {
+  // One look at the store for every read of the paint.
+  const StoreSnapshot snapshot;
   const QString name = CurrentCityKeyName();
 
   int longitude = 0;

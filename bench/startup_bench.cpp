@@ -1,6 +1,7 @@
 // Start-up to the first painted home view, and one paint of the home view, over a store
-// of 1,000 cities; each against a bare main window of the same size started and painted
-// the same way on the offscreen platform. Prints the ratios after the runs.
+// of 1,000 cities; each against the main window's bare twin (the same menus, toolbar and
+// painting, taken from memory: bench/bare_twins.h) started and painted the same way on
+// the offscreen platform. Prints the ratios after the runs.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include "app/home_values.h"
 #include "app/main_frame.h"
 #include "app/orvanetravel_view.h"
+#include "bench/bare_twins.h"
 #include "bench_support.h"
 #include "display/colors.h"
 
@@ -22,42 +24,29 @@ namespace {
 
 constexpr int kCities = 1000;
 
-// A main window of the frame's size with an empty central widget.
-std::unique_ptr<QMainWindow> BareWindow(QSize size) {
-  auto window = std::make_unique<QMainWindow>();
-  window->setCentralWidget(new QWidget);
-  window->setFixedSize(size);
-  return window;
-}
-
-QSize FrameSize() {
-  COrvanetravelDoc document;
-  CMainFrame frame(&document);
-  return frame.size();
+const bench::FrameSnapshot& Snapshot() {
+  static const bench::FrameSnapshot snapshot = [] {
+    COrvanetravelDoc document;
+    CMainFrame frame(&document);
+    bench::ShowAndPaint(frame);
+    return bench::SnapshotFrame(frame);
+  }();
+  return snapshot;
 }
 
 void BM_StartupHomeView(benchmark::State& state) {
-  QImage canvas(FrameSize(), QImage::Format_RGB32);
   for (auto _ : state) {
     LoadDisplayColors();
     COrvanetravelApp app;
     app.CreateMainWindow();
-    app.MainFrame()->render(&canvas);
-    benchmark::DoNotOptimize(canvas.bits());
+    bench::ShowAndPaint(*app.MainFrame());
   }
 }
 BENCHMARK(BM_StartupHomeView)->Unit(benchmark::kMicrosecond);
 
 void BM_StartupBareWindow(benchmark::State& state) {
-  const QSize size = FrameSize();
-  QImage canvas(size, QImage::Format_RGB32);
-  for (auto _ : state) {
-    std::unique_ptr<QMainWindow> window = BareWindow(size);
-    window->show();
-    window->repaint();
-    window->render(&canvas);
-    benchmark::DoNotOptimize(canvas.bits());
-  }
+  const bench::FrameSnapshot& snapshot = Snapshot();
+  for (auto _ : state) bench::ShowAndPaint(*bench::BuildBareFrame(snapshot));
 }
 BENCHMARK(BM_StartupBareWindow)->Unit(benchmark::kMicrosecond);
 
@@ -83,7 +72,7 @@ void BM_LoadHomeValues(benchmark::State& state) {
 BENCHMARK(BM_LoadHomeValues)->Unit(benchmark::kMicrosecond);
 
 void BM_PaintBareWindow(benchmark::State& state) {
-  std::unique_ptr<QMainWindow> window = BareWindow(FrameSize());
+  std::unique_ptr<QMainWindow> window = bench::BuildBareFrame(Snapshot());
   window->show();
   QWidget* central = window->centralWidget();
   QImage canvas(central->size(), QImage::Format_RGB32);

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,9 +35,9 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
     case ControlKind::Icon: {
       // Drawn at the platform's icon size, whatever size the picture has.
       auto* icon = new QLabel(parent);
-      const QIcon picture = LoadIconResource(text.toInt());
-      if (!picture.isNull())
-        icon->setPixmap(picture.pixmap(QSize(kIconSize, kIconSize), parent->devicePixelRatioF()));
+      const QPixmap& picture =
+          LoadIconPixmap(text.toInt(), QSize(kIconSize, kIconSize), parent->devicePixelRatioF());
+      if (!picture.isNull()) icon->setPixmap(picture);
       icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       return icon;
     }
@@ -51,7 +50,9 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
     }
     case ControlKind::Combo:
     case ControlKind::ComboEdit: {
-      auto* combo = new QComboBox(parent);
+      // The sorted combos take the long lists of the store (cities, currencies): their
+      // rows are a string list from the start, which fills without an item per row.
+      QComboBox* combo = c.styles & kStyleSorted ? NewListCombo(parent) : new QComboBox(parent);
       combo->setEditable(c.kind == ControlKind::ComboEdit);
       if (combo->isEditable()) {
         combo->setInsertPolicy(QComboBox::NoInsert);

@@ -1,6 +1,7 @@
 #include "platform/paint.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QWidget>
 #include <cstdlib>
@@ -11,6 +12,17 @@ namespace quorlith {
 namespace {
 
 PaintJournal* g_journal = nullptr;
+
+// The width of a text in the system font. Measuring shapes the text as drawing it does
+// again; the windows paint the same labels and values over and over, so each width is
+// measured once (the table is emptied when it grows large).
+int TextWidth(const QFontMetrics& metrics, const QString& text) {
+  static QHash<QString, int> widths;
+  constexpr qsizetype kMaxWidths = 4096;
+  if (const auto known = widths.constFind(text); known != widths.cend()) return *known;
+  if (widths.size() >= kMaxWidths) widths.clear();
+  return *widths.insert(text, metrics.horizontalAdvance(text));
+}
 
 QRect ToQRect(const WinRect& r) {
   return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
@@ -37,9 +49,13 @@ std::vector<PaintedText> CollectPaintedTexts(QWidget* widget) {
 }
 
 QFont SystemFont() {
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setPixelSize(11);
-  font.setStyleHint(QFont::SansSerif);
+  // Made once: its copies share one font and with it the engine found for it.
+  static const QFont font = [] {
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(11);
+    f.setStyleHint(QFont::SansSerif);
+    return f;
+  }();
   return font;
 }
 
@@ -74,8 +90,7 @@ void PaintDc::FillSolidRect(const WinRect& rect, Rgb color) {
 
 void PaintDc::TextOut(int x, int y, const QString& text) {
   const QFontMetrics metrics(font_);
-  painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()),
-                    ToQColor(background_));
+  painter_.fillRect(QRect(x, y, TextWidth(metrics, text), metrics.height()), ToQColor(background_));
   painter_.setPen(ToQColor(text_));
   painter_.drawText(QPoint(x, y + metrics.ascent()), text);
   Journal(text, x, y);
@@ -91,7 +106,7 @@ void PaintDc::DrawTextInBox(const WinRect& box, const QString& text) {
   const QFontMetrics metrics(font_);
   painter_.save();
   painter_.setClipRect(ToQRect(inner));
-  painter_.fillRect(QRect(inner.left, inner.top, metrics.horizontalAdvance(line), metrics.height()),
+  painter_.fillRect(QRect(inner.left, inner.top, TextWidth(metrics, line), metrics.height()),
                     ToQColor(background_));
   painter_.setPen(ToQColor(text_));
   painter_.drawText(QPoint(inner.left, inner.top + metrics.ascent()), line);

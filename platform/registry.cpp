@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 #include <QDir>
 #include <QFileInfo>
+#include <QVarLengthArray>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -40,19 +42,26 @@ Registry::StoreError ErrorOf(int rc) {
   }
 }
 
-QString Fold(QStringView name) {
-  return name.toString().toCaseFolded();
+// Names compare by their case folding, stored as UTF-8. Folding maps every character
+// alone and leaves the backslash as it is, so the folded parts of a path are the parts of
+// its folded path; ASCII, which nearly every name is, folds without a table.
+QByteArray Fold(QStringView name) {
+  QByteArray folded(name.size(), Qt::Uninitialized);
+  char* out = folded.data();
+  for (const QChar c : name) {
+    const char16_t u = c.unicode();
+    if (u >= 0x80) return name.toString().toCaseFolded().toUtf8();
+    *out++ = char(u >= u'A' && u <= u'Z' ? u - u'A' + u'a' : u);
+  }
+  return folded;
 }
 
-void BindText(sqlite3_stmt* st, int index, const QString& text) {
-  sqlite3_bind_text16(st, index, text.utf16(), int(text.size() * sizeof(char16_t)),
-                      SQLITE_TRANSIENT);
-}
-
+// Text is bound and read as UTF-8, the encoding every store file of this program keeps
+// (SQLite's default), so SQLite converts nothing; a file kept in UTF-16 would still be
+// read and written right, SQLite converting.
 QString ColumnText(sqlite3_stmt* st, int column) {
-  const void* data = sqlite3_column_text16(st, column);
-  const int bytes = sqlite3_column_bytes16(st, column);
-  return QString::fromUtf16(static_cast<const char16_t*>(data), bytes / 2);
+  const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+  return QString::fromUtf8(data, sqlite3_column_bytes(st, column));
 }
 
 // A value stored as its type in one column and its data in the next.
@@ -66,7 +75,8 @@ RegistryValue ColumnValue(sqlite3_stmt* st, int typeColumn) {
   return v;
 }
 
-// Resets a statement when it goes out of scope, so no read holds the file open.
+// Resets a statement when it goes out of scope, so no read holds the file open, and
+// keeps the text bound to it alive until then.
 class StatementUse {
  public:
   explicit StatementUse(sqlite3_stmt* st) : st_(st) {}
@@ -76,8 +86,20 @@ class StatementUse {
   }
   sqlite3_stmt* operator*() const { return st_; }
 
+  void BindText(int index, QStringView text) { BindHeld(index, text.toUtf8()); }
+  // UTF-8 that outlives the statement's use, bound without a copy.
+  void BindUtf8(int index, QByteArrayView utf8) {
+    sqlite3_bind_text(st_, index, utf8.data() ? utf8.data() : "", int(utf8.size()), SQLITE_STATIC);
+  }
+  // UTF-8 kept with the statement until it is reset.
+  void BindHeld(int index, QByteArray utf8) {
+    held_[size_t(index)] = std::move(utf8);
+    BindUtf8(index, held_[size_t(index)]);
+  }
+
  private:
   sqlite3_stmt* st_;
+  std::array<QByteArray, 8> held_;  // by parameter index
 };
 
 }  // namespace
@@ -90,8 +112,9 @@ struct Registry::Statements {
   sqlite3_stmt* enumAt = nullptr;
   sqlite3_stmt* enumAfter = nullptr;
   sqlite3_stmt* listValues = nullptr;
-  sqlite3_stmt* listSubKeysWithValue = nullptr;
   sqlite3_stmt* countChildren = nullptr;
+  // By the number of values listed with each subkey; prepared when first needed.
+  std::array<sqlite3_stmt*, Registry::kMaxListedValues + 1> listing{};
   sqlite3_stmt* deleteValues = nullptr;
   sqlite3_stmt* deleteKeys = nullptr;
   sqlite3_stmt* dataVersion = nullptr;
@@ -99,10 +122,11 @@ struct Registry::Statements {
   sqlite3_stmt* endRead = nullptr;
 
   ~Statements() {
-    for (sqlite3_stmt* st : {findChild, insertKey, setValue, getValue, enumAt, enumAfter,
-                             listValues, listSubKeysWithValue, countChildren, deleteValues,
-                             deleteKeys, dataVersion, beginRead, endRead})
+    for (sqlite3_stmt* st :
+         {findChild, insertKey, setValue, getValue, enumAt, enumAfter, listValues, countChildren,
+          deleteValues, deleteKeys, dataVersion, beginRead, endRead})
       sqlite3_finalize(st);
+    for (sqlite3_stmt* st : listing) sqlite3_finalize(st);
   }
 };
 
@@ -210,7 +234,10 @@ std::unique_ptr<Registry> Registry::Open(const QString& file, OpenFailure* failu
     const char* sql;
   } const prepared[] = {
       {&s.findChild, "SELECT id FROM keys WHERE parent=?1 AND folded=?2"},
-      {&s.insertKey, "INSERT INTO keys(parent, name, folded) VALUES(?1, ?2, ?3)"},
+      // A key that exists already is left alone and looked up instead.
+      {&s.insertKey,
+       "INSERT INTO keys(parent, name, folded) VALUES(?1, ?2, ?3) "
+       "ON CONFLICT(parent, folded) DO NOTHING"},
       {&s.setValue,
        "INSERT INTO vals(key, folded, name, type, data) VALUES(?1, ?2, ?3, ?4, ?5) "
        "ON CONFLICT(key, folded) DO UPDATE SET type=excluded.type, data=excluded.data"},
@@ -218,10 +245,6 @@ std::unique_ptr<Registry> Registry::Open(const QString& file, OpenFailure* failu
       {&s.enumAt, "SELECT id, name FROM keys WHERE parent=?1 ORDER BY id LIMIT 1 OFFSET ?2"},
       {&s.enumAfter, "SELECT id, name FROM keys WHERE parent=?1 AND id>?2 ORDER BY id LIMIT 1"},
       {&s.listValues, "SELECT name, type, data FROM vals WHERE key=?1 ORDER BY rowid"},
-      {&s.listSubKeysWithValue,
-       "SELECT keys.name, vals.type, vals.data FROM keys "
-       "LEFT JOIN vals ON vals.key=keys.id AND vals.folded=?2 "
-       "WHERE keys.parent=?1 ORDER BY keys.id"},
       {&s.countChildren, "SELECT count(*) FROM keys WHERE parent=?1"},
       {&s.deleteValues,
        "WITH RECURSIVE sub(id) AS (SELECT ?1 UNION ALL "
@@ -289,12 +312,14 @@ bool Registry::Begin() {
   // of failing half-way through.
   if (!Exec("BEGIN IMMEDIATE")) return false;
   transactionDepth_ = 1;
+  writing_ = true;
   snapshotChecked_ = false;
   return true;
 }
 
 bool Registry::CommitOutermost() {
   if (--transactionDepth_ > 0) return !transactionLost_;
+  writing_ = false;
   if (transactionLost_) {
     transactionLost_ = false;
     ForgetResolved();
@@ -308,6 +333,7 @@ bool Registry::CommitOutermost() {
 
 void Registry::RollbackOutermost() {
   if (--transactionDepth_ > 0) return;
+  writing_ = false;
   ForgetResolved();
   if (transactionLost_)
     transactionLost_ = false;
@@ -346,10 +372,10 @@ Registry::ReadScope::~ReadScope() {
   sqlite3_reset(registry_.st_->endRead);
 }
 
-std::optional<Registry::KeyId> Registry::ChildKey(KeyId parent, const QString& folded) {
+std::optional<Registry::KeyId> Registry::ChildKey(KeyId parent, QByteArrayView folded) {
   StatementUse st(st_->findChild);
   sqlite3_bind_int64(*st, 1, parent);
-  BindText(*st, 2, folded);
+  st.BindUtf8(2, folded);
   const int rc = sqlite3_step(*st);
   if (rc == SQLITE_ROW) return sqlite3_column_int64(*st, 0);
   if (rc != SQLITE_DONE) Fail("reading a key");
@@ -394,76 +420,98 @@ bool Registry::CanNameKey(QStringView name) {
 std::optional<Registry::KeyId> Registry::Resolve(QStringView path, bool create,
                                                  Disposition* disposition) {
   if (disposition) *disposition = Disposition::Failed;
-  QList<QStringView> parts = path.split(u'\\');
-  if (!parts.isEmpty() && parts.last().isEmpty()) parts.removeLast();
-  for (QStringView part : parts)
-    if (!CanNameKey(part)) return std::nullopt;
+  // A trailing backslash is ignored; every part must be able to name a key.
+  if (!path.isEmpty()) {
+    if (path.endsWith(u'\\')) path.chop(1);
+    for (QStringView part : path.tokenize(u'\\'))
+      if (!CanNameKey(part)) return std::nullopt;
+  }
 
   SyncWithOtherInstances();
-  // prefixes[i] names the key of parts[0..i], folded, as the resolved-key table has it.
-  QStringList prefixes;
-  prefixes.reserve(parts.size());
-  for (QStringView part : parts)
-    prefixes.push_back(prefixes.isEmpty() ? Fold(part) : prefixes.last() + u'\\' + Fold(part));
+  // One folding serves the whole walk: part i's key is the folded path up to ends[i].
+  const QByteArray folded = Fold(path);
+  QVarLengthArray<qsizetype, 8> ends;
+  if (!folded.isEmpty()) {
+    for (qsizetype at = folded.indexOf('\\'); at >= 0; at = folded.indexOf('\\', at + 1))
+      ends.push_back(at);
+    ends.push_back(folded.size());
+  }
+  const qsizetype parts = ends.size();
+  auto prefix = [&](qsizetype i) {
+    return i + 1 == parts ? folded : QByteArray::fromRawData(folded.constData(), ends[i]);
+  };
 
-  auto walk = [&](KeyId& id) {
-    qsizetype i = parts.size();
+  // Under the write lock, a key to be created is not looked up first: inserting it
+  // finds out whether it exists.
+  auto walk = [&](KeyId& id, bool lookUpLast) {
+    qsizetype i = parts;
     id = 0;
     while (i > 0) {
-      const auto known = resolved_.constFind(prefixes[i - 1]);
+      const auto known = resolved_.constFind(prefix(i - 1));
       if (known != resolved_.cend()) {
         id = *known;
         break;
       }
       --i;
     }
-    for (; i < parts.size(); ++i) {
+    for (; i < parts; ++i) {
+      if (i + 1 == parts && !lookUpLast) break;
+      const qsizetype start = i ? ends[i - 1] + 1 : 0;
       const std::optional<KeyId> child =
-          ChildKey(id, prefixes[i].mid(i ? prefixes[i - 1].size() + 1 : 0));
+          ChildKey(id, QByteArrayView(folded.constData() + start, ends[i] - start));
       if (!child) break;
       id = *child;
-      Remember(prefixes[i], id);
+      Remember(folded.left(ends[i]), id);
     }
     return i;
   };
+  const bool locked = create && writing_ && !transactionLost_;
   KeyId id = 0;
-  qsizetype i = walk(id);
-  if (i == parts.size()) {
+  qsizetype i = walk(id, !locked);
+  if (i == parts) {
     if (disposition) *disposition = Disposition::Opened;
     return id;
   }
   if (!create) return std::nullopt;
 
   // Look again under the write lock: another instance may have made the key meanwhile.
+  // A transaction that holds the lock already has just looked.
   Transaction t(*this);
   if (!t.IsActive()) return std::nullopt;
-  SyncWithOtherInstances();
-  i = walk(id);
-  if (i == parts.size()) {
-    if (!t.Commit()) return std::nullopt;
-    if (disposition) *disposition = Disposition::Opened;
-    return id;
+  if (!locked) {
+    SyncWithOtherInstances();
+    i = walk(id, false);
   }
   if (!Writable()) return std::nullopt;
-  for (; i < parts.size(); ++i) {
-    StatementUse st(st_->insertKey);
-    sqlite3_bind_int64(*st, 1, id);
-    BindText(*st, 2, parts[i].toString());
-    BindText(*st, 3, Fold(parts[i]));
-    if (sqlite3_step(*st) != SQLITE_DONE) {
-      Fail("creating a key");
-      return std::nullopt;
+  const QList<QStringView> names = path.split(u'\\');
+  bool created = false;
+  for (; i < parts; ++i) {
+    const qsizetype start = i ? ends[i - 1] + 1 : 0;
+    const QByteArrayView part(folded.constData() + start, ends[i] - start);
+    {
+      StatementUse st(st_->insertKey);
+      sqlite3_bind_int64(*st, 1, id);
+      st.BindText(2, names[i]);
+      st.BindUtf8(3, part);
+      if (sqlite3_step(*st) != SQLITE_DONE) {
+        Fail("creating a key");
+        return std::nullopt;
+      }
     }
-    id = sqlite3_last_insert_rowid(db_);
-    Remember(prefixes[i], id);
+    created = sqlite3_changes(db_) > 0;
+    const std::optional<KeyId> child =
+        created ? std::optional<KeyId>(sqlite3_last_insert_rowid(db_)) : ChildKey(id, part);
+    if (!child) return std::nullopt;
+    id = *child;
+    Remember(folded.left(ends[i]), id);
   }
   if (!t.Commit()) return std::nullopt;
-  cursor_ = {};
-  if (disposition) *disposition = Disposition::Created;
+  if (created) cursor_ = {};
+  if (disposition) *disposition = created ? Disposition::Created : Disposition::Opened;
   return id;
 }
 
-void Registry::Remember(const QString& foldedPath, KeyId id) {
+void Registry::Remember(const QByteArray& foldedPath, KeyId id) {
   if (resolved_.size() >= kMaxResolvedKeys) resolved_.clear();
   resolved_.insert(foldedPath, id);
 }
@@ -476,40 +524,78 @@ std::optional<Registry::KeyId> Registry::OpenKey(QStringView path) {
   return Resolve(path, false, nullptr);
 }
 
-bool Registry::SetValue(KeyId key, QStringView name, const RegistryValue& value) {
+Registry::ValueName::ValueName(QStringView name)
+    : name_(name), utf8_(name.toUtf8()), folded_(Fold(name)) {}
+
+bool Registry::SetValue(KeyId key, const ValueName& name, RegistryValue::Type type,
+                        QStringView text, uint32_t number) {
   if (!Writable()) return false;
-  if (writeFault_ && writeFault_(key, name))
+  if (writeFault_ && writeFault_(key, name.name()))
     return Fail("writing a value (injected fault)", StoreError::Full);
   StatementUse st(st_->setValue);
   sqlite3_bind_int64(*st, 1, key);
-  BindText(*st, 2, Fold(name));
-  BindText(*st, 3, name.toString());
-  sqlite3_bind_int(*st, 4, int(value.type));
-  if (value.type == RegistryValue::Type::Number)
-    sqlite3_bind_int64(*st, 5, value.number);
+  st.BindUtf8(2, name.folded());
+  st.BindUtf8(3, name.utf8());
+  sqlite3_bind_int(*st, 4, int(type));
+  if (type == RegistryValue::Type::Number)
+    sqlite3_bind_int64(*st, 5, number);
   else
-    BindText(*st, 5, value.text);
+    st.BindText(5, text);
   return sqlite3_step(*st) == SQLITE_DONE || Fail("writing a value");
 }
 
 bool Registry::SetString(KeyId key, QStringView name, QStringView text) {
-  return SetValue(key, name, {RegistryValue::Type::String, text.toString(), 0});
+  return SetString(key, ValueName(name), text);
+}
+
+bool Registry::SetString(KeyId key, const ValueName& name, QStringView text) {
+  return SetValue(key, name, RegistryValue::Type::String, text, 0);
 }
 
 bool Registry::SetNumber(KeyId key, QStringView name, uint32_t number) {
-  return SetValue(key, name, {RegistryValue::Type::Number, QString(), number});
+  return SetNumber(key, ValueName(name), number);
+}
+
+bool Registry::SetNumber(KeyId key, const ValueName& name, uint32_t number) {
+  return SetValue(key, name, RegistryValue::Type::Number, {}, number);
 }
 
 std::optional<RegistryValue> Registry::QueryValue(KeyId key, QStringView name) {
+  return QueryValue(key, ValueName(name));
+}
+
+template <typename Read>
+auto Registry::ReadValueRow(KeyId key, const ValueName& name, Read read)
+    -> std::optional<decltype(read(static_cast<sqlite3_stmt*>(nullptr)))> {
   StatementUse st(st_->getValue);
   sqlite3_bind_int64(*st, 1, key);
-  BindText(*st, 2, Fold(name));
+  st.BindUtf8(2, name.folded());
   const int rc = sqlite3_step(*st);
   if (rc != SQLITE_ROW) {
     if (rc != SQLITE_DONE) Fail("reading a value");
     return std::nullopt;
   }
-  return ColumnValue(*st, 0);
+  return read(*st);
+}
+
+std::optional<RegistryValue> Registry::QueryValue(KeyId key, const ValueName& name) {
+  return ReadValueRow(key, name, [](sqlite3_stmt* st) { return ColumnValue(st, 0); });
+}
+
+std::optional<Registry::ReadBack> Registry::ReadValueBack(KeyId key, const ValueName& name,
+                                                          qsizetype maxUnits) {
+  return ReadValueRow(key, name, [maxUnits](sqlite3_stmt* st) {
+    ReadBack back{RegistryValue::Type(sqlite3_column_int(st, 0)), true};
+    if (back.type == RegistryValue::Type::Number) {
+      sqlite3_column_int64(st, 1);
+    } else {
+      const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+      const qsizetype bytes = sqlite3_column_bytes(st, 1);
+      // No UTF-8 text has more UTF-16 units than bytes, so only a long one is counted.
+      back.fits = bytes <= maxUnits || QString::fromUtf8(data, bytes).size() <= maxUnits;
+    }
+    return back;
+  });
 }
 
 std::optional<QString> Registry::EnumKey(KeyId key, int index) {
@@ -543,20 +629,52 @@ QStringList Registry::SubKeyNames(KeyId key) {
   return names;
 }
 
-QList<std::pair<QString, std::optional<RegistryValue>>> Registry::SubKeysWithValue(
-    KeyId key, QStringView valueName) {
-  QList<std::pair<QString, std::optional<RegistryValue>>> rows;
-  StatementUse st(st_->listSubKeysWithValue);
+sqlite3_stmt* Registry::ListingStatement(qsizetype values) {
+  sqlite3_stmt*& st = st_->listing[size_t(values)];
+  if (st) return st;
+  // One LEFT JOIN per value: each finds its row by the (key, folded) index.
+  QByteArray columns = "SELECT keys.name";
+  QByteArray joins;
+  for (qsizetype v = 0; v < values; ++v) {
+    const QByteArray n = QByteArray::number(v);
+    columns += ", v" + n + ".type, v" + n + ".data";
+    joins += " LEFT JOIN vals v" + n + " ON v" + n + ".key=keys.id AND v" + n + ".folded=?" +
+             QByteArray::number(v + 3);
+  }
+  const QByteArray sql =
+      columns + " FROM keys" + joins + " WHERE keys.parent=?1 ORDER BY keys.id LIMIT ?2";
+  if (sqlite3_prepare_v3(db_, sql.constData(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) !=
+      SQLITE_OK) {
+    Fail("listing keys");
+    sqlite3_finalize(st);
+    st = nullptr;
+  }
+  return st;
+}
+
+void Registry::VisitSubKeys(KeyId key, std::span<const QStringView> valueNames, int64_t limit,
+                            const SubKeyVisitor& visit) {
+  const qsizetype count = qsizetype(valueNames.size());
+  if (count > kMaxListedValues) return;
+  sqlite3_stmt* listing = ListingStatement(count);
+  if (!listing) return;
+  StatementUse st(listing);
   sqlite3_bind_int64(*st, 1, key);
-  BindText(*st, 2, Fold(valueName));
+  sqlite3_bind_int64(*st, 2, limit);
+  for (qsizetype v = 0; v < count; ++v) st.BindHeld(int(v + 3), Fold(valueNames[size_t(v)]));
+  std::array<std::optional<RegistryValue>, kMaxListedValues> values;
   int rc;
   while ((rc = sqlite3_step(*st)) == SQLITE_ROW) {
-    std::optional<RegistryValue> value;
-    if (sqlite3_column_type(*st, 1) != SQLITE_NULL) value = ColumnValue(*st, 1);
-    rows.push_back({ColumnText(*st, 0), std::move(value)});
+    for (qsizetype v = 0; v < count; ++v) {
+      const int column = int(1 + 2 * v);
+      if (sqlite3_column_type(*st, column) == SQLITE_NULL)
+        values[size_t(v)].reset();
+      else
+        values[size_t(v)] = ColumnValue(*st, column);
+    }
+    visit(ColumnText(*st, 0), std::span(values.data(), size_t(count)));
   }
   if (rc != SQLITE_DONE) Fail("listing keys");
-  return rows;
 }
 
 int64_t Registry::SubKeyCount(KeyId key) {

@@ -6,6 +6,8 @@
 // trailing backslash is ignored. Every write is durable when the call returns
 // (or, inside a Transaction, when it commits).
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -15,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -80,16 +83,46 @@ class Registry {
   std::optional<KeyId> CreateKey(QStringView path, Disposition* disposition = nullptr);
   std::optional<KeyId> OpenKey(QStringView path);
 
+  // A value name as the file keeps it (UTF-8, and case-folded), made once for a write and
+  // its read-back, or for a name written again and again. Holds a view: the name must
+  // outlive it.
+  class ValueName {
+   public:
+    explicit ValueName(QStringView name);
+    QStringView name() const { return name_; }
+    const QByteArray& utf8() const { return utf8_; }
+    const QByteArray& folded() const { return folded_; }
+
+   private:
+    QStringView name_;
+    QByteArray utf8_;
+    QByteArray folded_;
+  };
+
   bool SetString(KeyId key, QStringView name, QStringView text);
+  bool SetString(KeyId key, const ValueName& name, QStringView text);
   bool SetNumber(KeyId key, QStringView name, uint32_t number);
+  bool SetNumber(KeyId key, const ValueName& name, uint32_t number);
   std::optional<RegistryValue> QueryValue(KeyId key, QStringView name);
+  std::optional<RegistryValue> QueryValue(KeyId key, const ValueName& name);
+  // Reads a value back as a buffer of maxUnits UTF-16 units would take it: its type and,
+  // for a string, whether it fits. std::nullopt when it cannot be read.
+  struct ReadBack {
+    RegistryValue::Type type;
+    bool fits;
+  };
+  std::optional<ReadBack> ReadValueBack(KeyId key, const ValueName& name, qsizetype maxUnits);
   // Name of the index-th subkey in creation order, std::nullopt past the last.
   std::optional<QString> EnumKey(KeyId key, int index);
   QStringList SubKeyNames(KeyId key);
-  // Every subkey's name in creation order with its value of that name, if it has one,
-  // in one pass.
-  QList<std::pair<QString, std::optional<RegistryValue>>> SubKeysWithValue(KeyId key,
-                                                                           QStringView valueName);
+  // Calls visit with each of the first limit subkeys (all of them for a negative limit)
+  // in creation order: its name and its values of those names, std::nullopt where it
+  // has none, read in one statement. At most kMaxListedValues names.
+  static constexpr qsizetype kMaxListedValues = 4;
+  using SubKeyVisitor = std::function<void(const QString& name,
+                                           std::span<const std::optional<RegistryValue>> values)>;
+  void VisitSubKeys(KeyId key, std::span<const QStringView> valueNames, int64_t limit,
+                    const SubKeyVisitor& visit);
   // How many subkeys the key has, without listing them.
   int64_t SubKeyCount(KeyId key);
   QList<std::pair<QString, RegistryValue>> Values(KeyId key);
@@ -166,20 +199,27 @@ class Registry {
   bool Begin();
   bool CommitOutermost();
   void RollbackOutermost();
-  std::optional<KeyId> ChildKey(KeyId parent, const QString& folded);
+  std::optional<KeyId> ChildKey(KeyId parent, QByteArrayView folded);
+  sqlite3_stmt* ListingStatement(qsizetype values);
+  // Runs the value's SELECT and hands its row to read; std::nullopt without a row.
+  template <typename Read>
+  auto ReadValueRow(KeyId key, const ValueName& name, Read read)
+      -> std::optional<decltype(read(static_cast<sqlite3_stmt*>(nullptr)))>;
   std::optional<KeyId> Resolve(QStringView path, bool create, Disposition* disposition);
   // Drops what is remembered of the tree when another instance has committed.
   void SyncWithOtherInstances();
   void ForgetResolved();
-  void Remember(const QString& foldedPath, KeyId id);
+  void Remember(const QByteArray& foldedPath, KeyId id);
   bool Fail(const char* what, std::optional<StoreError> code = std::nullopt);
   bool Writable();
-  bool SetValue(KeyId key, QStringView name, const RegistryValue& value);
+  bool SetValue(KeyId key, const ValueName& name, RegistryValue::Type type, QStringView text,
+                uint32_t number);
 
   sqlite3* db_;
   std::unique_ptr<Statements> st_;
   int transactionDepth_ = 0;
   bool transactionLost_ = false;
+  bool writing_ = false;  // the outermost transaction holds the write lock
   WriteFault writeFault_;
   QString lastError_;
   StoreError lastErrorCode_ = StoreError::None;
@@ -192,7 +232,8 @@ class Registry {
   // are remembered until a deletion, a rollback or another instance's commit. Values are
   // never remembered.
   static constexpr qsizetype kMaxResolvedKeys = 4096;
-  QHash<QString, KeyId> resolved_;
+  // Keyed by the folded path as UTF-8.
+  QHash<QByteArray, KeyId> resolved_;
   int knownVersion_ = -1;
   bool snapshotChecked_ = false;
   // Continues an enumeration by index without rescanning; dropped whenever keys may

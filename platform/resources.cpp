@@ -10,6 +10,9 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <algorithm>
+#include <map>
+#include <tuple>
+#include <utility>
 
 namespace quorlith {
 namespace {
@@ -89,7 +92,9 @@ const QImage& LoadBitmapResource(int id) {
   return *it;
 }
 
-QIcon LoadIconResource(int id, int largest) {
+namespace {
+
+QIcon MakeIconResource(int id, int largest) {
   const QString path = QStringLiteral(":/icons/%1").arg(id);
   // Only the header is read here: the sizes are decoded when they are drawn.
   const QSize size = QImageReader(path).size();
@@ -105,8 +110,32 @@ QIcon LoadIconResource(int id, int largest) {
   return icon;
 }
 
+}  // namespace
+
 QIcon PixelArtIcon(const QImage& picture) {
   return QIcon(new PixelArtIconEngine(picture));
+}
+
+QIcon LoadIconResource(int id, int largest) {
+  // Made once: a new icon would read the pictures' headers again and decode a size
+  // again each time it is drawn.
+  static std::map<std::pair<int, int>, QIcon> made;
+  auto it = made.find({id, largest});
+  if (it == made.end())
+    it = made.emplace(std::pair(id, largest), MakeIconResource(id, largest)).first;
+  return it->second;
+}
+
+const QPixmap& LoadIconPixmap(int id, QSize size, qreal devicePixelRatio) {
+  using Key = std::tuple<int, int, int, qreal>;
+  static std::map<Key, QPixmap> drawn;
+  const Key key{id, size.width(), size.height(), devicePixelRatio};
+  auto it = drawn.find(key);
+  if (it == drawn.end()) {
+    const QIcon icon = LoadIconResource(id);
+    it = drawn.emplace(key, icon.isNull() ? QPixmap() : icon.pixmap(size, devicePixelRatio)).first;
+  }
+  return it->second;
 }
 
 }  // namespace quorlith

@@ -4,18 +4,24 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QPixmap>
+#include <QSize>
 
 namespace quorlith {
 
-// Loaded once and kept: resources do not change during a run. A bitmap with see-through
-// pixels keeps them (premultiplied ARGB); one without is opaque RGB.
+// Loaded once and kept, as every resource here: resources do not change during a run. A
+// bitmap with see-through pixels keeps them (premultiplied ARGB); one without is opaque
+// RGB.
 const QImage& LoadBitmapResource(int id);
 
 // An icon drawn at the handheld's resolution is enlarged by whole factors, nearest
 // neighbour, so it stays as crisp as the painted windows. An icon drawn larger than the
 // handheld's 32 x 32 (the program icon) is taken from its sizes ":/icons/<n>" and
-// ":/icons/<n>-<size>", at most largest pixels wide, and is never enlarged.
+// ":/icons/<n>-<size>", at most largest pixels wide, and is never enlarged. Each size
+// is decoded when it is first drawn.
 QIcon LoadIconResource(int id, int largest = 256);
+// The icon as drawn at that size on a screen of that pixel ratio, made once for each.
+const QPixmap& LoadIconPixmap(int id, QSize size, qreal devicePixelRatio);
 
 // The picture enlarged by the largest whole factor that fits the size asked for,
 // nearest neighbour. Disabled and selected looks come from the style, so see-through

@@ -2,8 +2,10 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QStringListModel>
 #include <QVariant>
 #include <algorithm>
+#include <vector>
 
 #include "platform/row_order.h"
 
@@ -47,20 +49,63 @@ int AddRow(QComboBox* combo, const QString& text) {
   return index;
 }
 
-void AddRows(QComboBox* combo, const QStringList& texts) {
-  if (!HasSortedStyle(combo)) return combo->addItems(texts);
-  if (combo->count() > 0) {
-    for (const QString& text : texts) AddRow(combo, text);
+void SetRows(QComboBox* combo, const QStringList& rows) {
+  // The combo's own item model costs an item, a variant and a signal per row to fill and
+  // as much again to free; a string list model holds the (shared) list itself. Rows
+  // added later one by one go into it as into any model.
+  if (auto* list = qobject_cast<QStringListModel*>(combo->model())) {
+    list->setStringList(rows);
+    // As a combo that gets its first rows, it shows the first.
+    if (combo->currentIndex() < 0 && !rows.isEmpty()) combo->setCurrentIndex(0);
     return;
   }
-  combo->addItems(SortedRows(texts));
+  combo->setModel(new QStringListModel(rows, combo));
+}
+
+void AddRowsToEach(std::span<QComboBox* const> combos, const QStringList& texts) {
+  QStringList sorted;
+  for (QComboBox* combo : combos) {
+    if (!HasSortedStyle(combo) || combo->count() > 0) {
+      AddRows(combo, texts);
+      continue;
+    }
+    if (sorted.isEmpty()) sorted = SortedRows(texts);
+    SetRows(combo, sorted);
+  }
+}
+
+QComboBox* NewListCombo(QWidget* parent) {
+  auto* combo = new QComboBox(parent);
+  combo->setModel(new QStringListModel(combo));
+  return combo;
+}
+
+void AddRows(QComboBox* combo, const QStringList& texts) {
+  if (combo->count() == 0) return SetRows(combo, HasSortedStyle(combo) ? SortedRows(texts) : texts);
+  if (!HasSortedStyle(combo)) return combo->addItems(texts);
+  for (const QString& text : texts) AddRow(combo, text);
 }
 
 QStringList SortedRows(QStringList texts) {
-  // A stable sort places equal texts in the order they come, as AddRow does.
-  std::stable_sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) {
-    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-  });
+  // Stable, as AddRow places a row after the equal ones. Lists from the store come
+  // mostly in order already (the seed files are sorted), so the runs already in order
+  // are found and merged: a nearly sorted list costs little more than one pass.
+  const auto less = [](const QString& a, const QString& b) { return RowTextOrdersBefore(a, b); };
+  std::vector<qsizetype> bounds{0};
+  for (qsizetype i = 1; i < texts.size(); ++i)
+    if (less(texts[i], texts[i - 1])) bounds.push_back(i);
+  bounds.push_back(texts.size());
+  const auto at = texts.begin();
+  while (bounds.size() > 2) {
+    std::vector<qsizetype> merged{0};
+    size_t r = 0;
+    for (; r + 2 < bounds.size(); r += 2) {
+      std::inplace_merge(at + bounds[r], at + bounds[r + 1], at + bounds[r + 2], less);
+      merged.push_back(bounds[r + 2]);
+    }
+    if (merged.back() != bounds.back()) merged.push_back(bounds.back());
+    bounds = std::move(merged);
+  }
   return texts;
 }
 
@@ -73,11 +118,30 @@ int AddRow(QListWidget* list, const QString& text) {
   return index;
 }
 
+void AddRows(QListWidget* list, const QStringList& texts) {
+  if (!HasSortedStyle(list)) return list->addItems(texts);
+  if (list->count() > 0) {
+    for (const QString& text : texts) AddRow(list, text);
+    return;
+  }
+  list->addItems(SortedRows(texts));
+}
+
+QStringList RowTexts(const QComboBox* combo) {
+  if (const auto* list = qobject_cast<const QStringListModel*>(combo->model()))
+    return list->stringList();
+  QStringList rows;
+  rows.reserve(combo->count());
+  for (int i = 0; i < combo->count(); ++i) rows << combo->itemText(i);
+  return rows;
+}
+
 int SelectRowByPrefix(QComboBox* combo, QStringView prefix) {
-  const int count = combo->count();
+  const QStringList rows = RowTexts(combo);
+  const int count = int(rows.size());
   for (int k = 1; k <= count; ++k) {
     const int row = k % count;
-    if (QStringView(combo->itemText(row)).startsWith(prefix, Qt::CaseInsensitive)) {
+    if (rows[row].startsWith(prefix, Qt::CaseInsensitive)) {
       combo->setCurrentIndex(row);
       return row;
     }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <span>
 
 class QComboBox;
 class QListWidget;
@@ -21,10 +22,23 @@ bool HasSortedStyle(const QWidget* control);
 // new row goes last.
 int AddRow(QComboBox* combo, const QString& text);
 int AddRow(QListWidget* list, const QString& text);
-// Adds the rows as AddRow would one by one; into an empty combo in one insertion.
+// Gives an empty combo these rows, already in the order it shows them, as one list
+// model: no item is made per row, and combos given the same list share its text until
+// one of them changes. Selects the first row, as a combo does that gets its rows.
+void SetRows(QComboBox* combo, const QStringList& rows);
+// A combo whose rows are a string list model from the start, so that SetRows need not
+// replace its model (which an editable combo's completer makes slow).
+QComboBox* NewListCombo(QWidget* parent);
+// Adds the rows as AddRow would one by one; into an empty control in one insertion.
 void AddRows(QComboBox* combo, const QStringList& texts);
+void AddRows(QListWidget* list, const QStringList& texts);
+// AddRows into each combo, the texts sorted once for all the empty sorted ones.
+void AddRowsToEach(std::span<QComboBox* const> combos, const QStringList& texts);
 // The texts in the order a sorted control that starts empty shows them.
 QStringList SortedRows(QStringList texts);
+
+// Every row's text, in the order shown; without a copy per row for a string list model.
+QStringList RowTexts(const QComboBox* combo);
 
 // Selects the first row whose text begins with prefix, compared without regard to case,
 // looking from the second row on and then at the first, as the handheld's select-string

@@ -2,45 +2,28 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QVarLengthArray>
 
 #include "platform/sorted_rows.h"
 #include "store/location_choice.h"
 
 namespace quorlith {
 
-namespace {
-
-void AddCityRows(QComboBox* combo, const QStringList& names) {
-  // A combo selects its first row by itself when it gets one; the handheld's does not.
-  const bool hadSelection = combo->currentIndex() >= 0;
-  AddRows(combo, names);
-  if (!hadSelection) combo->setCurrentIndex(-1);
-}
-
-}  // namespace
-
 void FillCityCombo(QComboBox* combo) {
-  AddCityRows(combo, ListCityDisplayNames());
+  FillCityCombos({combo});
 }
 
 void FillCityCombos(std::initializer_list<QComboBox*> combos) {
-  const QStringList names = ListCityDisplayNames();
-  // Sorted once for all the empty sorted combos; AddRows would sort for each.
-  QStringList sorted;
-  for (QComboBox* combo : combos) {
-    if (!HasSortedStyle(combo) || combo->count() > 0) {
-      AddCityRows(combo, names);
-      continue;
-    }
-    if (sorted.isEmpty()) sorted = SortedRows(names);
-    const bool hadSelection = combo->currentIndex() >= 0;
-    combo->addItems(sorted);
-    if (!hadSelection) combo->setCurrentIndex(-1);
-  }
+  // A combo selects its first row by itself when it gets one; the handheld's does not.
+  QVarLengthArray<QComboBox*, 8> unselected;
+  for (QComboBox* combo : combos)
+    if (combo->currentIndex() < 0) unselected.push_back(combo);
+  AddRowsToEach(std::span(combos.begin(), combos.size()), ListCityDisplayNames());
+  for (QComboBox* combo : unselected) combo->setCurrentIndex(-1);
 }
 
 void FillCityListBox(QListWidget* list) {
-  for (const QString& name : ListCityDisplayNames()) AddRow(list, name);
+  AddRows(list, ListCityDisplayNames());
 }
 
 void SelectCurrentCityRow(QListWidget* list) {

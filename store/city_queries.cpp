@@ -41,10 +41,14 @@ void ReadCoordinates(const QString& key, int& longitudeOut, int& latitudeOut) {
   latitudeOut = LatitudeFromText(latitude).value_or(0);
 }
 
+double OffsetFromBias(QStringView biasText) {
+  return BiasFromText(biasText).value_or(0.0) * kHoursPerMinute * -1.0;
+}
+
 double StandardOffset(QStringView zoneKey) {
   QString biasText;
   ReadString(zoneKey, u"Bias", biasText);
-  return BiasFromText(biasText).value_or(0.0) * kHoursPerMinute * -1.0;
+  return OffsetFromBias(biasText);
 }
 
 // Asks without creating: CreateKey would answer too, but leave the key behind.
@@ -72,7 +76,9 @@ QString CurrentCityKeyName() {
 
 QString CityDisplayName(QStringView keyName, QStringView country) {
   if (keyName == kKolkataKey) return kKolkataDisplay.toString();
-  return keyName.toString().append(u" (").append(country).append(u')');
+  QString shown;
+  shown.reserve(keyName.size() + country.size() + 3);
+  return shown.append(keyName).append(u" (").append(country).append(u')');
 }
 
 QString ShownCityName(QStringView displayName) {
@@ -109,15 +115,17 @@ QStringList ListCityDisplayNames() {
   const StoreSnapshot snapshot;
   uint32_t count = 0;
   ReadNumber(kCities, kCount, count);
-  // One pass over the cities instead of an enumeration and a read per city.
-  const QList<SubKeyString> cities = ReadSubKeyStrings(kCities, u"Country");
-  // A "Count" beyond the keys (a corrupt one, or one lowered below zero that wrapped to
-  // four billion) would only list empty rows.
-  const uint32_t listed = std::min(count, uint32_t(cities.size()));
   QStringList names;
-  names.reserve(qsizetype(listed));
-  for (uint32_t i = 0; i < listed && !cities[i].name.isEmpty(); ++i)
-    names.append(CityDisplayName(cities[i].name, cities[i].text));
+  // Room for a usual store; a count read from the store may be anything.
+  names.reserve(qsizetype(std::min<uint32_t>(count, 4096)));
+  // One statement for the first count cities. A "Count" beyond the keys (a corrupt one,
+  // or one lowered below zero that wrapped to four billion) would only list empty rows.
+  bool ended = false;
+  ForEachSubKeyString(kCities, {u"Country"}, count,
+                      [&](const QString& name, std::span<const QString> texts) {
+                        ended = ended || name.isEmpty();
+                        if (!ended) names.append(CityDisplayName(name, texts[0]));
+                      });
   return names;
 }
 
@@ -125,18 +133,15 @@ QStringList ListZoneEntries(ZoneRows& rows) {
   const StoreSnapshot snapshot;
   uint32_t count = 0;
   ReadNumber(kTimeZones, kCount, count);
-  const uint32_t listed = std::min({count, uint32_t(rows.size()), CountSubKeys(kTimeZones)});
+  // One statement for the first count zones, at most the rows the table holds; a count
+  // beyond the keys lists the keys there are.
+  const QList<SubKeyStrings> zones =
+      ReadSubKeyStrings(kTimeZones, {u"Bias", u"Stdname"}, std::min<uint32_t>(count, rows.size()));
   QStringList entries;
-  entries.reserve(qsizetype(listed));
-  for (uint32_t i = 0; i < listed; ++i) {
-    QString name;
-    EnumKey(kTimeZones, int(i), name);
-    rows[i] = TextToInt32(name);
-    const QString zoneKey = u"TimeZones\\"_s + name;
-    const double offset = StandardOffset(zoneKey);
-    QString stdName;
-    ReadString(zoneKey, u"Stdname", stdName);
-    entries.append(FormatZoneText(offset, stdName));
+  entries.reserve(zones.size());
+  for (qsizetype i = 0; i < zones.size(); ++i) {
+    rows[size_t(i)] = TextToInt32(zones[i].name);
+    entries.append(FormatZoneText(OffsetFromBias(zones[i].texts[0]), zones[i].texts[1]));
   }
   return entries;
 }

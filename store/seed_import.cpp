@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <vector>
 
 #include "platform/home.h"
 #include "platform/message.h"
@@ -130,6 +131,10 @@ enum class Outcome { Done, FirstWriteFailed };
 // at the file's date.
 Outcome WriteRecords(const SeedFormat& format, SeedLineReader& reader, SeedImportResult& result,
                      bool& ownEurope) {
+  // The value names as the store keeps them, made once for every record.
+  std::vector<Registry::ValueName> names;
+  names.reserve(size_t(format.fields.size()));
+  for (const Field& field : format.fields) names.emplace_back(field.valueName);
   SeedLine line;
   while (reader.Next(line)) {
     if (line.malformed) {
@@ -147,16 +152,19 @@ Outcome WriteRecords(const SeedFormat& format, SeedLineReader& reader, SeedImpor
       Skip(result, line.number);
       continue;
     }
-    const QString key = QString::fromUtf16(format.family) + u'\\' + parts->front();
+    // The record's key is opened once for all its values; each value is written and
+    // read back as WriteString and WriteNumber would.
+    KeyWriter record(QString::fromUtf16(format.family) + u'\\' + parts->front());
     for (qsizetype i = 0; i < format.fields.size(); ++i) {
       const Field& field = format.fields[i];
       const QString& text = (*parts)[i + 1];
       if (field.kind == Kind::Number) {
-        WriteNumber(key, field.valueName, AsNumberField(text));
-      } else if (WriteString(key, field.valueName, text) == 0 && i == 0) {
+        record.WriteNumber(names[size_t(i)], AsNumberField(text));
+      } else if (record.WriteString(names[size_t(i)], text) == 0 && i == 0) {
         return Outcome::FirstWriteFailed;
       }
     }
+    record.Commit();
     if (parts->front().compare(u"Europe", Qt::CaseInsensitive) == 0) ownEurope = true;
     ++result.records;
   }

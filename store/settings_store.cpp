@@ -1,6 +1,7 @@
 #include "store/settings_store.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/registry.h"
 
@@ -14,6 +15,18 @@ std::optional<QString> FullPath(QStringView key) {
   QString path = StoreRoot() + key.toString();
   if (path.size() > kMaxFullPath) return std::nullopt;
   return path;
+}
+
+// What follows a successful set: one read of the value into a 2048-byte buffer, which a
+// longer string does not fit.
+bool StringReadsBack(Registry& registry, Registry::KeyId id, const Registry::ValueName& name) {
+  const std::optional<Registry::ReadBack> back = registry.ReadValueBack(id, name, kMaxFullPath);
+  return back && back->type == RegistryValue::Type::String && back->fits;
+}
+
+void SetNumberAndReadBack(Registry& registry, Registry::KeyId id, const Registry::ValueName& name,
+                          uint32_t number) {
+  if (registry.SetNumber(id, name, number)) registry.ReadValueBack(id, name, 0);
 }
 
 std::optional<Registry::KeyId> OpenForRead(QStringView key) {
@@ -35,12 +48,25 @@ QString AsBuffer(QStringView text) {
   return text.left(kept).toString();
 }
 
+namespace {
+
+// AsBuffer of a text read from the store: nearly always the text itself, kept without
+// a copy.
+QString StoredAsBuffer(QString text) {
+  if (text.size() <= kMaxFullPath && !text.contains(QChar(0))) return text;
+  return AsBuffer(text);
+}
+
+}  // namespace
+
 StoreSnapshot::StoreSnapshot() {
   if (Registry* registry = ActiveRegistry()) scope_.emplace(*registry);
 }
 
 QString StoreRoot() {
-  return QString::fromUtf16(kStoreRoot);
+  // Made once: every store operation puts it before its key.
+  static const QString root = QString::fromUtf16(kStoreRoot);
+  return root;
 }
 
 int WriteString(QStringView key, QStringView valueName, QStringView text) {
@@ -51,12 +77,10 @@ int WriteString(QStringView key, QStringView valueName, QStringView text) {
   Registry::Transaction transaction(*registry);
   Registry::Disposition disposition;
   const std::optional<Registry::KeyId> id = registry->CreateKey(*path, &disposition);
-  if (!id || !registry->SetString(*id, valueName, text)) return 0;
-  // The read-back goes into a 2048-byte buffer: a longer string does not fit.
-  const std::optional<RegistryValue> back = registry->QueryValue(*id, valueName);
-  if (!transaction.Commit() || !back || back->type != RegistryValue::Type::String ||
-      back->text.size() > kMaxFullPath)
-    return 0;
+  const Registry::ValueName name(valueName);
+  if (!id || !registry->SetString(*id, name, text)) return 0;
+  const bool readBack = StringReadsBack(*registry, *id, name);
+  if (!transaction.Commit() || !readBack) return 0;
   return disposition == Registry::Disposition::Created ? 1 : 2;
 }
 
@@ -81,8 +105,48 @@ void WriteNumber(QStringView key, QStringView valueName, uint32_t number) {
   if (!registry || !path) return;
   Registry::Transaction transaction(*registry);
   const std::optional<Registry::KeyId> id = registry->CreateKey(*path);
-  if (id && registry->SetNumber(*id, valueName, number)) registry->QueryValue(*id, valueName);
+  if (id) SetNumberAndReadBack(*registry, *id, Registry::ValueName(valueName), number);
   transaction.Commit();
+}
+
+KeyWriter::KeyWriter(QStringView key) : registry_(ActiveRegistry()) {
+  const std::optional<QString> path = FullPath(key);
+  if (!registry_ || !path) return;
+  transaction_.emplace(*registry_);
+  Registry::Disposition disposition;
+  id_ = registry_->CreateKey(*path, &disposition);
+  created_ = disposition == Registry::Disposition::Created;
+}
+
+KeyWriter::~KeyWriter() = default;
+
+int KeyWriter::WriteString(QStringView valueName, QStringView text) {
+  return WriteString(Registry::ValueName(valueName), text);
+}
+
+int KeyWriter::WriteString(const Registry::ValueName& name, QStringView text) {
+  if (!id_) return 0;
+  // Nested in the writer's own, as WriteString nests in a caller's.
+  Registry::Transaction transaction(*registry_);
+  if (!registry_->SetString(*id_, name, text)) return 0;
+  const bool readBack = StringReadsBack(*registry_, *id_, name);
+  if (!transaction.Commit() || !readBack) return 0;
+  return std::exchange(created_, false) ? 1 : 2;
+}
+
+void KeyWriter::WriteNumber(QStringView valueName, uint32_t number) {
+  WriteNumber(Registry::ValueName(valueName), number);
+}
+
+void KeyWriter::WriteNumber(const Registry::ValueName& name, uint32_t number) {
+  if (!id_) return;
+  Registry::Transaction transaction(*registry_);
+  SetNumberAndReadBack(*registry_, *id_, name, number);
+  transaction.Commit();
+}
+
+bool KeyWriter::Commit() {
+  return transaction_ && transaction_->Commit();
 }
 
 void ReadString(QStringView key, QStringView valueName, QString& buffer) {
@@ -91,7 +155,7 @@ void ReadString(QStringView key, QStringView valueName, QString& buffer) {
   const std::optional<Registry::KeyId> id = OpenForRead(key);
   if (!id) return;
   const std::optional<RegistryValue> v = ActiveRegistry()->QueryValue(*id, valueName);
-  if (v && v->type == RegistryValue::Type::String) buffer = AsBuffer(v->text);
+  if (v && v->type == RegistryValue::Type::String) buffer = StoredAsBuffer(v->text);
 }
 
 void ReadNumber(QStringView key, QStringView valueName, uint32_t& number) {
@@ -115,29 +179,49 @@ void EnumKey(QStringView key, int index, QString& nameBuffer) {
   const std::optional<Registry::KeyId> id = OpenForRead(key);
   if (!id) return;
   const std::optional<QString> name = ActiveRegistry()->EnumKey(*id, index);
-  if (name) nameBuffer = AsBuffer(*name);
+  if (name) nameBuffer = StoredAsBuffer(*name);
 }
 
-QList<SubKeyString> ReadSubKeyStrings(QStringView key, QStringView valueName) {
-  QList<SubKeyString> rows;
-  if (!ActiveRegistry()) return rows;
-  Registry::ReadScope scope(*ActiveRegistry());
+void ForEachSubKeyString(QStringView key, std::initializer_list<QStringView> valueNames,
+                         int64_t limit, const SubKeyStringVisitor& visit) {
+  Registry* registry = ActiveRegistry();
+  if (!registry || limit == 0) return;
+  const Registry::ReadScope scope(*registry);
   const std::optional<Registry::KeyId> id = OpenForRead(key);
-  if (!id) return rows;
-  const auto found = ActiveRegistry()->SubKeysWithValue(*id, valueName);
-  rows.reserve(found.size());
+  if (!id) return;
+  const std::span<const QStringView> names(valueNames.begin(), valueNames.size());
   const qsizetype pathBeforeName = StoreRoot().size() + key.size() + 1;
-  for (const auto& [stored, value] : found) {
-    if (stored.contains(QChar(0)) || pathBeforeName + stored.size() > kMaxFullPath) {
-      // A name its buffer cuts short leads the read elsewhere, as it would one by one.
-      SubKeyString row{AsBuffer(stored), {}};
-      ReadString(key.toString() + u'\\' + row.name, valueName, row.text);
-      rows.append(std::move(row));
-    } else {
-      const bool text = value && value->type == RegistryValue::Type::String;
-      rows.append({stored, text ? AsBuffer(value->text) : QString()});
-    }
-  }
+  std::array<QString, Registry::kMaxListedValues> texts;
+  registry->VisitSubKeys(
+      *id, names, limit < 0 ? -1 : limit,
+      [&](const QString& stored, std::span<const std::optional<RegistryValue>> values) {
+        if (stored.contains(QChar(0)) || pathBeforeName + stored.size() > kMaxFullPath) {
+          const QString name = AsBuffer(stored);
+          // A name its buffer cuts short leads the reads elsewhere, as they would one by one.
+          for (size_t v = 0; v < names.size(); ++v) {
+            texts[v].clear();
+            ReadString(key.toString() + u'\\' + name, names[v], texts[v]);
+          }
+          return visit(name, std::span<const QString>(texts.data(), names.size()));
+        }
+        for (size_t v = 0; v < names.size(); ++v) {
+          const std::optional<RegistryValue>& value = values[v];
+          texts[v] = value && value->type == RegistryValue::Type::String
+                         ? StoredAsBuffer(value->text)
+                         : QString();
+        }
+        visit(stored, std::span<const QString>(texts.data(), names.size()));
+      });
+}
+
+QList<SubKeyStrings> ReadSubKeyStrings(QStringView key,
+                                       std::initializer_list<QStringView> valueNames,
+                                       int64_t limit) {
+  QList<SubKeyStrings> rows;
+  ForEachSubKeyString(key, valueNames, limit,
+                      [&](const QString& name, std::span<const QString> texts) {
+                        rows.append({name, QStringList(texts.begin(), texts.end())});
+                      });
   return rows;
 }
 

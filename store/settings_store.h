@@ -7,9 +7,14 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <optional>
+#include <span>
 
 #include "platform/registry.h"
 
@@ -36,14 +41,48 @@ void ReadNumber(QStringView key, QStringView valueName, uint32_t& number);
 void ReadNumber(QStringView key, QStringView valueName, int& number);
 void EnumKey(QStringView key, int index, QString& nameBuffer);
 
-// EnumKey of every index in turn, each name with ReadString(key + "\" + name,
-// valueName) into an empty buffer: the same names and texts, read in one pass. Empty
-// when the key is missing.
-struct SubKeyString {
+// EnumKey of the indices 0 to limit - 1 in turn (every index without a limit), each name
+// with ReadString(key + "\\" + name, valueName) of each value name into an empty buffer:
+// the same names and texts, read in one statement. Nothing when the key is missing. At
+// most Registry::kMaxListedValues value names.
+using SubKeyStringVisitor =
+    std::function<void(const QString& name, std::span<const QString> texts)>;
+void ForEachSubKeyString(QStringView key, std::initializer_list<QStringView> valueNames,
+                         int64_t limit, const SubKeyStringVisitor& visit);
+// The same as a list.
+struct SubKeyStrings {
   QString name;
-  QString text;
+  QStringList texts;  // one per value name
 };
-QList<SubKeyString> ReadSubKeyStrings(QStringView key, QStringView valueName);
+QList<SubKeyStrings> ReadSubKeyStrings(QStringView key,
+                                       std::initializer_list<QStringView> valueNames,
+                                       int64_t limit = -1);
+
+// Several values of one key written as a seed record's are: the key is opened (created
+// with every missing key on its path) once for all of them instead of once per value,
+// and each write sets and reads back its value as WriteString and WriteNumber do. The
+// writes land together when Commit succeeds, or with the caller's transaction.
+class KeyWriter {
+ public:
+  explicit KeyWriter(QStringView key);
+  ~KeyWriter();
+  KeyWriter(const KeyWriter&) = delete;
+  KeyWriter& operator=(const KeyWriter&) = delete;
+
+  // As WriteString: 0 on failure, 1 for the first write to a key this writer created,
+  // else 2.
+  int WriteString(QStringView valueName, QStringView text);
+  int WriteString(const Registry::ValueName& valueName, QStringView text);
+  void WriteNumber(QStringView valueName, uint32_t number);
+  void WriteNumber(const Registry::ValueName& valueName, uint32_t number);
+  bool Commit();
+
+ private:
+  Registry* registry_;
+  std::optional<Registry::Transaction> transaction_;
+  std::optional<Registry::KeyId> id_;
+  bool created_ = false;
+};
 
 // Whether the key's full path fits the 1024-unit buffer every operation builds it in.
 bool KeyPathFits(QStringView key);

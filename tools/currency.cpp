@@ -37,16 +37,11 @@ QStringList CurrencyEntries() {
   uint32_t count = 0;
   ReadNumber(kCountries, u"Count", count);
   QStringList entries;
-  for (uint32_t i = 0; i < count; ++i) {
-    QString country;
-    EnumKey(kCountries, int(i), country);
-    // No key has an empty name: the count runs past the last country, and every later
-    // index would read the same nothing.
-    if (country.isEmpty()) break;
-    QString currency;
-    ReadString(CountryKey(country), u"Currency", currency);
-    if (currency != u"N/A") entries.append(CurrencyEntryText(country, currency));
-  }
+  // The first count countries with their currencies in one statement. Past the last key
+  // the count lists nothing: no key has an empty name.
+  for (const SubKeyStrings& country : ReadSubKeyStrings(kCountries, {u"Currency"}, count))
+    if (country.texts[0] != u"N/A")
+      entries.append(CurrencyEntryText(country.name, country.texts[0]));
   return entries;
 }
 

@@ -9,9 +9,7 @@
 namespace quorlith {
 
 void FillCurrencyCombos(const CurrencyPickers& pickers) {
-  const QStringList entries = CurrencyEntries();
-  for (QComboBox* picker : pickers)
-    for (const QString& entry : entries) AddRow(picker, entry);
+  AddRowsToEach(pickers, CurrencyEntries());
   const std::array<uint32_t, kCurrencyRows> positions = ReadCurrencyPositions();
   for (int k = 0; k < kCurrencyRows; ++k) {
     QComboBox* picker = pickers[k];

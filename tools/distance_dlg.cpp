@@ -72,7 +72,7 @@ void CDistanceDlg::OnInitDialog() {
   speeds.reserve(kFastestSpeed);
   for (int v = 1; v <= kFastestSpeed; ++v) speeds.append(QString::number(v));
   // The speed list is not sorted: row r is r + 1.
-  speed_->addItems(speeds);
+  SetRows(speed_, speeds);
   speed_->setCurrentIndex(kInitialSpeedRow);
   QString current;
   ReadString(u"CityName", u"CityName", current);

@@ -7,6 +7,7 @@
 #include "display/painted_text.h"
 #include "platform/find_row.h"
 #include "platform/paint.h"
+#include "platform/sorted_rows.h"
 #include "store/city_controls.h"
 #include "store/settings_store.h"
 #include "tools/dial_string.h"
@@ -25,13 +26,6 @@ std::optional<QString> SelectedEntry(const QComboBox* picker) {
   const int row = picker->currentIndex();
   if (row < 0) return std::nullopt;
   return AsBuffer(picker->itemText(row));
-}
-
-QStringList Rows(const QComboBox* picker) {
-  QStringList rows;
-  rows.reserve(picker->count());
-  for (int i = 0; i < picker->count(); ++i) rows << picker->itemText(i);
-  return rows;
 }
 
 // The area code of the city an entry names; empty without an entry.
@@ -63,12 +57,11 @@ CQuickDialDlg::CQuickDialDlg(QWidget* parent)
 }
 
 void CQuickDialDlg::OnInitDialog() {
-  FillCityCombo(youAreIn_);
-  FillCityCombo(destination_);
+  FillCityCombos({youAreIn_, destination_});
   QString current;
   ReadString(u"CityName", u"CityName", current);
   // No row for the current city leaves both pickers without a selection.
-  const int row = FindStringRow(Rows(youAreIn_), current);
+  const int row = FindStringRow(RowTexts(youAreIn_), current);
   youAreIn_->setCurrentIndex(row);
   destination_->setCurrentIndex(row);
   areaCode_->setText(EntryAreaCode(SelectedEntry(youAreIn_)));

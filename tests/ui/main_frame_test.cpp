@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -15,6 +17,7 @@
 #include "app/orvanetravel_doc.h"
 #include "app/orvanetravel_view.h"
 #include "display/painted_text.h"
+#include "platform/resources.h"
 #include "res/command_ids.h"
 #include "store/settings_store.h"
 #include "ui/ui_test_support.h"
@@ -180,6 +183,22 @@ TEST_F(MainFrameTest, AboutBoxButtonsSitWhereTheTemplateSays) {
   CAboutDlg about;
   EXPECT_EQ(about.Control(CAboutDlg::kOkButton)->geometry(), QRect(57, 117, 83, 25));
   EXPECT_EQ(about.Control(1), nullptr);
+}
+
+// Every opening of an about box shows the one copy of the program icon made for 32
+// pixels, its 32-pixel picture, and a sharper screen gets a copy of its own.
+TEST_F(MainFrameTest, AboutBoxIconIsMadeOnceAndKept) {
+  CAboutBoxDlg box;
+  CAboutDlg about;
+  const QPixmap shown = box.ControlAs<QLabel>(-1)->pixmap();
+  ASSERT_EQ(shown.size(), QSize(32, 32));
+  EXPECT_EQ(about.ControlAs<QLabel>(-1)->pixmap().cacheKey(), shown.cacheKey());
+  EXPECT_EQ(shown.toImage(), QIcon(u":/icons/128-32"_s).pixmap(QSize(32, 32), 1.0).toImage());
+  const QPixmap& sharp = LoadIconPixmap(128, QSize(32, 32), 2.0);
+  EXPECT_EQ(sharp.size(), QSize(64, 64));
+  EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
+  EXPECT_NE(sharp.cacheKey(), shown.cacheKey());
+  EXPECT_TRUE(LoadIconPixmap(196, QSize(32, 32), 1.0).isNull()) << "no such icon";
 }
 
 }  // namespace

@@ -130,12 +130,15 @@ TEST(AsBufferTest, KeepsUpToTheFirstNulAndAtMost1023Units) {
   for (const auto& r : rows) EXPECT_EQ(AsBuffer(r.text), r.held) << r.what;
 }
 
-// The one-pass read gives what EnumKey and ReadString give index by index, whatever the
-// subkeys hold, names their buffers cut short included.
+// The one-statement read gives what EnumKey and ReadString give index by index, for
+// every value name asked for, whatever the subkeys hold, names their buffers cut short
+// included, and stops after the first limit keys.
 TEST_F(SettingsStoreTest, SubKeyStringsAreWhatEnumerationAndReadsGive) {
   WriteString(u"Cities\\Paris", u"Country", u"France");
+  WriteString(u"Cities\\Paris", u"Code", u"33");
   WriteString(u"Cities\\Oslo", u"COUNTRY", u"Norway");
   WriteNumber(u"Cities\\Lima", u"Country", 51);
+  WriteString(u"Cities\\Lima", u"code", u"51");
   CreateKey(u"Cities\\Nowhere");
   WriteString(u"Cities\\Kolkata (Calcutta)", u"Country", QString(1023, u'i'));
   // A name longer than any path buffer holds, made below the store's own checks (a name
@@ -145,25 +148,34 @@ TEST_F(SettingsStoreTest, SubKeyStringsAreWhatEnumerationAndReadsGive) {
   const std::optional<Registry::KeyId> key = registry_->CreateKey(root + longName);
   ASSERT_TRUE(key);
   registry_->SetString(*key, u"Country", u"Far away");
+  registry_->SetString(*key, u"Code", u"0");
   ASSERT_FALSE(registry_->CreateKey(root + u"Nul"_s + QChar(0) + u"Name"_s));
   WriteString(u"Cities\\Nul", u"Country", u"Short");
 
-  std::vector<std::pair<QString, QString>> expected;
+  using Row = std::pair<QString, QStringList>;
+  std::vector<Row> expected;
   for (int i = 0;; ++i) {
     QString name;
     EnumKey(u"Cities", i, name);
     if (name.isEmpty()) break;
-    QString text;
-    ReadString(u"Cities\\"_s + name, u"Country", text);
-    expected.push_back({name, text});
+    QString country;
+    QString code;
+    ReadString(u"Cities\\"_s + name, u"Country", country);
+    ReadString(u"Cities\\"_s + name, u"Code", code);
+    expected.push_back({name, {country, code}});
   }
   ASSERT_EQ(expected.size(), 7u);
-  EXPECT_EQ(expected[2].second, u"");  // a number is no string
-  std::vector<std::pair<QString, QString>> read;
-  for (const SubKeyString& row : ReadSubKeyStrings(u"Cities", u"Country"))
-    read.push_back({row.name, row.text});
-  EXPECT_EQ(read, expected);
-  EXPECT_TRUE(ReadSubKeyStrings(u"Nowhere", u"Country").isEmpty());
+  EXPECT_EQ(expected[2].second, (QStringList{u""_s, u"51"_s}));  // a number is no string
+  auto read = [](int64_t limit) {
+    std::vector<Row> rows;
+    for (const SubKeyStrings& row : ReadSubKeyStrings(u"Cities", {u"Country", u"Code"}, limit))
+      rows.push_back({row.name, row.texts});
+    return rows;
+  };
+  EXPECT_EQ(read(-1), expected);
+  EXPECT_EQ(read(3), std::vector<Row>(expected.begin(), expected.begin() + 3));
+  EXPECT_TRUE(read(0).empty());
+  EXPECT_TRUE(ReadSubKeyStrings(u"Nowhere", {u"Country"}).isEmpty());
 }
 
 TEST_F(SettingsStoreTest, NumbersAreUnsignedWordsThatSignedCallersConvert) {
@@ -192,6 +204,43 @@ TEST_F(SettingsStoreTest, PathsThatCannotBeKeysFail) {
   EXPECT_EQ(WriteString(u"Cities\\\uFEFFParis", u"Country", u"France"), 0) << "a leading mark";
   EXPECT_EQ(SubKeys(u"Cities"_s), QStringList{});
   EXPECT_EQ(WriteString(u"Cities\\\U0001F600", u"Country", u"Smile"), 1) << "a pair is fine";
+}
+
+// Every spelling of a path that names a key finds the same one, case folded across
+// Unicode in any part (characters beyond the BMP included); an empty part names none.
+TEST_F(SettingsStoreTest, PathSpellingsFindTheSameKey) {
+  const std::optional<Registry::KeyId> key =
+      registry_->CreateKey(u"Software\\Cities\\Zürich \U00010400\\Old Town"_s);
+  ASSERT_TRUE(key);
+  for (const QString& same : {u"software\\CITIES\\ZÜRICH \U00010428\\old town"_s,
+                              u"Software\\Cities\\Zürich \U00010400\\Old Town\\"_s})
+    EXPECT_EQ(registry_->OpenKey(same), key) << qPrintable(same);
+  EXPECT_EQ(registry_->OpenKey(u""_s), Registry::KeyId(0)) << "the root";
+  for (const QString& none : {u"\\"_s, u"\\Software"_s, u"Software\\\\Cities"_s,
+                              u"Software\\Cities\\\\"_s, u"Software\\Citie"_s})
+    EXPECT_EQ(registry_->OpenKey(none), std::nullopt) << qPrintable(none);
+  EXPECT_EQ(registry_->CreateKey(u"Software\\\\Cities"_s), std::nullopt);
+  // Reopened, nothing is remembered: the names are found in the file as folded.
+  const QStringList names = registry_->SubKeyNames(*registry_->OpenKey(u"SOFTWARE\\cities"_s));
+  EXPECT_EQ(names, QStringList{u"Zürich \U00010400"_s});
+  ReopenStore();
+  EXPECT_EQ(registry_->OpenKey(u"SOFTWARE\\CITIES\\zürich \U00010428\\OLD TOWN"_s), key);
+  // Inside a transaction a key is made without a look first; one that is there is
+  // found, not made twice.
+  Registry::Transaction transaction(*registry_);
+  Registry::Disposition disposition;
+  EXPECT_EQ(registry_->CreateKey(u"software\\cities\\ZÜRICH \U00010400\\Old town"_s, &disposition),
+            key);
+  EXPECT_EQ(disposition, Registry::Disposition::Opened);
+  const std::optional<Registry::KeyId> added =
+      registry_->CreateKey(u"Software\\Cities\\Zürich \U00010400\\New Town"_s, &disposition);
+  EXPECT_EQ(disposition, Registry::Disposition::Created);
+  EXPECT_EQ(registry_->CreateKey(u"SOFTWARE\\Cities\\Zürich \U00010400\\NEW TOWN"_s, &disposition),
+            added);
+  EXPECT_EQ(disposition, Registry::Disposition::Opened);
+  ASSERT_TRUE(transaction.Commit());
+  EXPECT_EQ(registry_->SubKeyNames(*registry_->OpenKey(u"Software\\Cities\\Zürich \U00010400"_s)),
+            (QStringList{u"Old Town"_s, u"New Town"_s}));
 }
 
 TEST_F(SettingsStoreTest, WritesAreThereAfterReopening) {
