@@ -9,6 +9,7 @@ target_sources(quorlith_core PRIVATE
   platform/registry.cpp
   platform/registry_health.cpp
   platform/rgb.cpp
+  platform/utf8_text.cpp
   platform/variant_time.cpp
 )
 target_sources(quorlith_ui PRIVATE

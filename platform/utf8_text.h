@@ -1,0 +1,13 @@
+#pragma once
+// UTF-8 from the store turned into text of our own without a string per piece.
+
+#include <QByteArrayView>
+
+namespace quorlith {
+
+// Writes the bytes as UTF-16 units from out on when they are all ASCII, which nearly
+// every stored name and text is and which reads the same in both. Returns false, having
+// written nothing, when one is not: such text is for QString::fromUtf8.
+bool WidenAscii(QByteArrayView bytes, char16_t* out);
+
+}  // namespace quorlith
