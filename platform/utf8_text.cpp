@@ -3,11 +3,13 @@
 namespace quorlith {
 
 bool WidenAscii(QByteArrayView bytes, char16_t* out) {
-  // Two plain passes without an early exit, which the compiler turns into vector code.
-  unsigned char any = 0;
-  for (const char c : bytes) any |= static_cast<unsigned char>(c);
-  if (any >= 0x80) return false;
-  for (const char c : bytes) *out++ = static_cast<unsigned char>(c);
+  // One pass that stops at the first byte beyond ASCII: names are short, and vector code
+  // costs more to set up than it saves on them.
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x80) return false;
+    *out++ = byte;
+  }
   return true;
 }
 

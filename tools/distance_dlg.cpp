@@ -86,8 +86,9 @@ void CDistanceDlg::OnInitDialog() {
   speed_->setCurrentIndex(kInitialSpeedRow);
   QString current;
   ReadString(u"CityName", u"CityName", current);
-  SelectRowByPrefix(from_, current);
-  SelectRowByPrefix(to_, current);
+  // Both lists hold the same rows, so the row found in one is the row of the other.
+  const int row = SelectRowByPrefix(from_, current);
+  if (row >= 0) to_->setCurrentIndex(row);
   UpdateDistance();
 }
 
