@@ -120,7 +120,7 @@ std::unique_ptr<Registry> OpenStoreAtStartup(const QString& packagedSeedFolder) 
     if (registry) {
       // The imports and the working date need the write lock; asked for here, once.
       if (registry->WaitUntilWritable()) return registry;
-      failure = {registry->LastErrorCode(), registry->LastError()};
+      failure = {registry->LastErrorCode(), registry->LastError(), registry->LastSqliteCode()};
       registry.reset();
     }
     if (failure.code == StoreError::Busy) return nullptr;  // the user chose to quit

@@ -34,6 +34,9 @@ constexpr double kPerigeeDailyMotion = 0.1114041;
 constexpr double kMoonDistanceNumerator = 383242.41154199;
 constexpr double kMoonEccentricity = 0.0549;
 constexpr double kLunationBase = 2423436.0;  // Brown lunation 1, January 1923
+constexpr double kJd1900 = 2415020.0;        // 1900 January 0.5
+constexpr double kDaysPerCentury = 36525;
+constexpr double kLunationsPerCentury = 1236.85;
 
 constexpr double kSecondsToDays = 1.1574074074074073e-05;  // 1/86400
 constexpr double kOneTwelfth = 0.08333333333333333;
@@ -56,6 +59,15 @@ double Deg(double radians) {
 }
 double SinDeg(double degrees) {
   return std::sin(Rad(degrees));
+}
+
+// The Julian Day of mean new moon number k, t Julian centuries after 1900 January 0.5
+// feeding the slowly varying terms.
+double MeanNewMoonAt(double t, double k) {
+  const double t2 = t * t;
+  const double t3 = t2 * t;
+  return 2415020.75933 + kSynodicMonth * k + 0.0001178 * t2 - 0.000000155 * t3 +
+         0.00033 * SinDeg(166.56 + 132.87 * t - 0.009173 * t2);
 }
 
 }  // namespace
@@ -98,19 +110,15 @@ void CalendarFromJulianDay(double jd, int& year, int& month, int& day) {
 }
 
 double MeanNewMoon(double approxJd, double k) {
-  const double t = (approxJd - 2415020.0) / 36525;
-  const double t2 = t * t;
-  const double t3 = t2 * t;
-  return 2415020.75933 + kSynodicMonth * k + 0.0001178 * t2 - 0.000000155 * t3 +
-         0.00033 * SinDeg(166.56 + 132.87 * t - 0.009173 * t2);
+  return MeanNewMoonAt((approxJd - kJd1900) / kDaysPerCentury, k);
 }
 
 double TrueNewMoon(double k) {
-  const double t = k / 1236.85;
+  // The time comes from k itself, at 1236.85 lunations a century.
+  const double t = k / kLunationsPerCentury;
   const double t2 = t * t;
   const double t3 = t2 * t;
-  const double p = 2415020.75933 + kSynodicMonth * k + 0.0001178 * t2 - 0.000000155 * t3 +
-                   0.00033 * SinDeg(166.56 + 132.87 * t - 0.009173 * t2);
+  const double p = MeanNewMoonAt(t, k);
   const double ms = 359.2242 + 29.10535608 * k - 0.0000333 * t2 - 0.00000347 * t3;
   const double mm = 306.0253 + 385.81691806 * k + 0.0107306 * t2 + 0.00001236 * t3;
   const double f = 21.2964 + 390.67050646 * k - 0.0016528 * t2 - 0.00000239 * t3;

@@ -14,12 +14,58 @@ constexpr double kRadToDeg = 57.29564553093965;
 constexpr double kRadToHours = 3.8197097020626436;
 constexpr double kCenturiesPerDay = 2.7378507871321012e-05;
 
+// The sun's hour angle turns 15 degrees an hour; the equation of time runs 4 minutes
+// of clock time per degree. Stored as the doubles the results depend on.
+constexpr double kDegreesPerHour = 15;
+constexpr double kHoursPerDegree = 0.06666666666666667;
+constexpr double kMinutesPerDegree = 4;
+constexpr double kHoursPerMinute = 0.016666666666666666;
+
 // Refraction and the sun's radius at sea level.
 constexpr double kSunriseAltitude = -0.8333 - 0.0347 * 0.0;
 
 // The conventional twilight that is not solved for but placed after sunset.
 constexpr double kFixedDuskAngle = 9.0;
 constexpr double kFixedDuskDelay = 1.5;
+
+// The sun's position on a date, from the time t in Julian centuries since 2000 January
+// 1.5: angles in degrees, each helper one quantity of the low-precision model.
+double MeanAnomaly(double t) {
+  return NormalizeDegrees(35999.05 * t + 357.528);
+}
+
+double EquationOfCentre(double meanAnomaly) {
+  return 0.02 * std::sin(2 * meanAnomaly * kDegToRad) + 1.915 * std::sin(meanAnomaly * kDegToRad);
+}
+
+double EclipticLongitude(double t, double centre) {
+  return NormalizeDegrees(36000.77 * t + centre + 280.46);
+}
+
+double RightAscension(double eclipticLongitude) {
+  return eclipticLongitude - 2.466 * std::sin(2 * eclipticLongitude * kDegToRad) +
+         0.053 * std::sin(4 * eclipticLongitude * kDegToRad);
+}
+
+double Obliquity(double t) {
+  return 23.4393 - 0.013 * t;
+}
+
+double Declination(double rightAscension, double obliquity) {
+  return std::atan(std::sin(rightAscension * kDegToRad) * std::tan(obliquity * kDegToRad)) *
+         kRadToDeg;
+}
+
+// In hours, how much earlier than 12:00 of mean time the sun crosses the meridian: the
+// mean longitude (L - C) less the right ascension, at 4 minutes of time a degree.
+double EquationOfTime(double eclipticLongitude, double centre, double rightAscension) {
+  return ((eclipticLongitude - centre) - rightAscension) * kMinutesPerDegree * kHoursPerMinute;
+}
+
+// The zone's clock time of the transit, in hours.
+double TransitTime(double longitude, double zoneOffset, double equationOfTime) {
+  return (kDegreesPerHour * zoneOffset - longitude) * kHoursPerDegree + 12 - equationOfTime;
+}
 
 struct HourAngle {
   double hours;
@@ -93,22 +139,14 @@ double SunDayCount(int year, int month, int day) {
 }
 
 SunTransit ComputeSunTransit(double longitude, double zoneOffset, const SystemTime& date) {
-  const double n = SunDayCount(date.wYear, date.wMonth, date.wDay);
-  const double t = n * kCenturiesPerDay;
-  const double meanAnomaly = NormalizeDegrees(35999.05 * t + 357.528);
-  const double centre =
-      0.02 * std::sin(2 * meanAnomaly * kDegToRad) + 1.915 * std::sin(meanAnomaly * kDegToRad);
-  const double eclipticLongitude = NormalizeDegrees(36000.77 * t + centre + 280.46);
-  const double rightAscension = eclipticLongitude -
-                                2.466 * std::sin(2 * eclipticLongitude * kDegToRad) +
-                                0.053 * std::sin(4 * eclipticLongitude * kDegToRad);
-  const double obliquity = 23.4393 - 0.013 * t;
+  const double t = SunDayCount(date.wYear, date.wMonth, date.wDay) * kCenturiesPerDay;
+  const double centre = EquationOfCentre(MeanAnomaly(t));
+  const double eclipticLongitude = EclipticLongitude(t, centre);
+  const double rightAscension = RightAscension(eclipticLongitude);
   SunTransit transit;
-  transit.declination =
-      std::atan(std::sin(rightAscension * kDegToRad) * std::tan(obliquity * kDegToRad)) * kRadToDeg;
-  const double equationOfTime =
-      ((eclipticLongitude - centre) - rightAscension) * 4 * 0.016666666666666666;
-  transit.noon = (15 * zoneOffset - longitude) * 0.06666666666666667 + 12 - equationOfTime;
+  transit.declination = Declination(rightAscension, Obliquity(t));
+  transit.noon =
+      TransitTime(longitude, zoneOffset, EquationOfTime(eclipticLongitude, centre, rightAscension));
   return transit;
 }
 

@@ -6,7 +6,6 @@
 #include "platform/find_row.h"
 #include "platform/message.h"
 #include "platform/numbers.h"
-#include "platform/registry.h"
 #include "store/settings_store.h"
 
 using namespace Qt::StringLiterals;
@@ -28,16 +27,10 @@ QString DuskKey(uint32_t number) {
   return MethodKey(number) + u"\\Dusk"_s;
 }
 
-QString CounterPath() {
-  return StoreRoot() + QString::fromUtf16(kCounterKey);
-}
-
-// The counter is read through the registry itself: the store's ReadNumber cannot tell
-// a failed read from a stored value.
-std::optional<uint32_t> QueryCount(Registry& registry, Registry::KeyId key) {
-  const std::optional<RegistryValue> value = registry.QueryValue(key, kCountValue);
-  if (!value || value->type != RegistryValue::Type::Number) return std::nullopt;
-  return value->number;
+// The counter is read with QueryNumber: ReadNumber cannot tell a failed read from a
+// stored value.
+std::optional<uint32_t> QueryCount() {
+  return QueryNumber(kCounterKey, kCountValue);
 }
 
 // Each add that fails half-way leaves one row without a key at the end, and such rows
@@ -47,15 +40,13 @@ constexpr uint32_t kMaxKeylessRows = 16;
 // How many rows the stored count stands for: the count itself, unless it runs past the
 // last method key by more than failed adds can explain (a damaged store, a hand edit
 // of billions); then the rows end at the last key, so no loop runs on a number alone.
-uint32_t MethodRows(Registry& registry, uint32_t count) {
+uint32_t MethodRows(uint32_t count) {
   int64_t last = -1;
-  if (const std::optional<Registry::KeyId> root = registry.OpenKey(StoreRoot())) {
-    for (const QString& name : registry.SubKeyNames(*root)) {
-      bool ok = false;
-      const uint32_t number = name.toUInt(&ok);
-      if (ok && number < count && MethodKey(number) == name) last = std::max<int64_t>(last, number);
-    }
-  }
+  ForEachSubKeyString(u"", {}, -1, [&](const QString& name, std::span<const QString>) {
+    bool ok = false;
+    const uint32_t number = name.toUInt(&ok);
+    if (ok && number < count && MethodKey(number) == name) last = std::max<int64_t>(last, number);
+  });
   if (count <= uint64_t(last + 1) + kMaxKeylessRows) return count;
   return uint32_t(last + 1);
 }
@@ -112,20 +103,17 @@ int FindMethodRow(const QStringList& methods, QStringView prefix) {
 
 TwilightChoices LoadTwilightChoices(QObject* owner) {
   TwilightChoices choices;
-  Registry* registry = ActiveRegistry();
-  Registry::Disposition disposition = Registry::Disposition::Failed;
-  const std::optional<Registry::KeyId> counter =
-      registry ? registry->CreateKey(CounterPath(), &disposition) : std::nullopt;
-  if (!counter) {
+  const int counter = CreateKey(kCounterKey);
+  if (counter == 2) {
     ShowAppMessage(owner, u"Error Creating Key"_s);
     return choices;
   }
-  if (disposition == Registry::Disposition::Created) {
-    if (!registry->SetNumber(*counter, kCountValue, uint32_t(kBuiltInTwilightMethods.size())))
+  if (counter == 0) {
+    if (!WriteNumber(kCounterKey, kCountValue, uint32_t(kBuiltInTwilightMethods.size())))
       ShowAppMessage(owner, u"Error Seting Value"_s);
     SeedTwilightMethods();
   }
-  const std::optional<uint32_t> count = QueryCount(*registry, *counter);
+  const std::optional<uint32_t> count = QueryCount();
   if (!count) {
     ShowAppMessage(owner, u"Error Reading Key"_s);
     return choices;
@@ -133,7 +121,7 @@ TwilightChoices LoadTwilightChoices(QObject* owner) {
 
   {
     const StoreSnapshot snapshot;
-    const uint32_t rows = MethodRows(*registry, *count);
+    const uint32_t rows = MethodRows(*count);
     for (uint32_t i = 0; i < rows; ++i) {
       const QString key = MethodKey(i);
       QString name;
@@ -201,22 +189,18 @@ AddMethodOutcome AddTwilightMethod(QObject* owner, QStringView nameTyped, QStrin
   if (!TakeAngle(owner, AsBuffer(duskTyped), u"Dusk Twilight Angle"_s, dusk))
     return duskTyped.isEmpty() ? AddMethodOutcome::Close : AddMethodOutcome::KeepOpen;
 
-  Registry* registry = ActiveRegistry();
-  const std::optional<Registry::KeyId> counter =
-      registry ? registry->OpenKey(CounterPath()) : std::nullopt;
-  if (!counter) {
+  if (!KeyExists(kCounterKey)) {
     ShowAppMessage(owner, u"Error Opening Key"_s);
     return AddMethodOutcome::Close;
   }
-  const std::optional<uint32_t> count = QueryCount(*registry, *counter);
+  const std::optional<uint32_t> count = QueryCount();
   if (!count) {
     ShowAppMessage(owner, u"Error Reading Key"_s);
     return AddMethodOutcome::Close;
   }
-  const uint32_t n = MethodRows(*registry, *count);
+  const uint32_t n = MethodRows(*count);
   // Counted before the key is written: a method whose key fails lists with no name.
-  if (!registry->SetNumber(*counter, kCountValue, n + 1))
-    ShowAppMessage(owner, u"Error Seting Value"_s);
+  if (!WriteNumber(kCounterKey, kCountValue, n + 1)) ShowAppMessage(owner, u"Error Seting Value"_s);
 
   const QString key = MethodKey(n);
   if (CreateKey(key) == 2) return AddMethodOutcome::KeepOpen;

@@ -1,46 +1,17 @@
 #include "platform/registry.h"
 
 #include <sqlite3.h>
-#include <QDir>
-#include <QFileInfo>
 #include <QVarLengthArray>
 #include <array>
+
+#include "platform/registry_sqlite.h"
 
 using namespace Qt::StringLiterals;
 
 namespace quorlith {
 namespace {
 
-// Marks a file as one of our stores, so that a foreign database is never taken over.
-constexpr int kApplicationId = 0x51524C54;
-constexpr int kSchemaVersion = 1;
-
 Registry* g_active = nullptr;
-
-Registry::StoreError ErrorOf(int rc) {
-  switch (rc & 0xFF) {
-    case SQLITE_OK:
-    case SQLITE_ROW:
-    case SQLITE_DONE:
-      return Registry::StoreError::None;
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      return Registry::StoreError::Busy;
-    case SQLITE_FULL:
-      return Registry::StoreError::Full;
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
-      return Registry::StoreError::ReadOnly;
-    case SQLITE_CORRUPT:
-      return Registry::StoreError::Damaged;
-    case SQLITE_NOTADB:
-      return Registry::StoreError::NotAStore;
-    case SQLITE_CANTOPEN:
-      return Registry::StoreError::CannotOpen;
-    default:
-      return Registry::StoreError::Other;
-  }
-}
 
 // Names compare by their case folding, stored as UTF-8. Folding maps every character
 // alone and leaves the backslash as it is, so the folded parts of a path are the parts of
@@ -80,6 +51,7 @@ RegistryValue ColumnValue(sqlite3_stmt* st, int typeColumn) {
 class StatementUse {
  public:
   explicit StatementUse(sqlite3_stmt* st) : st_(st) {}
+  explicit StatementUse(const Statement& st) : st_(st.get()) {}
   ~StatementUse() {
     sqlite3_reset(st_);
     sqlite3_clear_bindings(st_);
@@ -105,132 +77,35 @@ class StatementUse {
 }  // namespace
 
 struct Registry::Statements {
-  sqlite3_stmt* findChild = nullptr;
-  sqlite3_stmt* insertKey = nullptr;
-  sqlite3_stmt* setValue = nullptr;
-  sqlite3_stmt* getValue = nullptr;
-  sqlite3_stmt* enumAt = nullptr;
-  sqlite3_stmt* enumAfter = nullptr;
-  sqlite3_stmt* listValues = nullptr;
-  sqlite3_stmt* countChildren = nullptr;
+  Statement findChild;
+  Statement insertKey;
+  Statement setValue;
+  Statement getValue;
+  Statement enumAt;
+  Statement enumAfter;
+  Statement listValues;
+  Statement countChildren;
   // By the number of values listed with each subkey; prepared when first needed.
-  std::array<sqlite3_stmt*, Registry::kMaxListedValues + 1> listing{};
-  sqlite3_stmt* deleteValues = nullptr;
-  sqlite3_stmt* deleteKeys = nullptr;
-  sqlite3_stmt* dataVersion = nullptr;
-  sqlite3_stmt* beginRead = nullptr;
-  sqlite3_stmt* endRead = nullptr;
-
-  ~Statements() {
-    for (sqlite3_stmt* st :
-         {findChild, insertKey, setValue, getValue, enumAt, enumAfter, listValues, countChildren,
-          deleteValues, deleteKeys, dataVersion, beginRead, endRead})
-      sqlite3_finalize(st);
-    for (sqlite3_stmt* st : listing) sqlite3_finalize(st);
-  }
+  std::array<Statement, Registry::kMaxListedValues + 1> listing;
+  Statement deleteValues;
+  Statement deleteKeys;
+  Statement dataVersion;
+  Statement beginRead;
+  Statement endRead;
 };
 
-std::unique_ptr<Registry> Registry::Open(const QString& file, QString* error) {
-  OpenFailure failure;
-  std::unique_ptr<Registry> registry = Open(file, &failure);
-  if (!registry && error) *error = failure.detail;
-  return registry;
+Registry::Registry(Database db, QString file)
+    : db_(std::move(db)), st_(std::make_unique<Statements>()), file_(std::move(file)) {}
+
+Registry::~Registry() {
+  if (transactionDepth_ > 0) Exec("ROLLBACK");
+  if (g_active == this) g_active = nullptr;
 }
 
-std::unique_ptr<Registry> Registry::Open(const QString& file, OpenFailure* failure,
-                                         BusyHandler onBusy, int patienceMs) {
-  auto say = [&](StoreError code, const QString& why) {
-    if (failure) *failure = {code, why};
-    return nullptr;
-  };
-  const QFileInfo info(file);
-  if (!QDir().mkpath(info.absolutePath()))
-    return say(StoreError::CannotOpen,
-               u"The folder %1 cannot be created."_s.arg(info.absolutePath()));
-
-  sqlite3* db = nullptr;
-  const QByteArray path = QFile::encodeName(file);
-  const int rc =
-      sqlite3_open_v2(path.constData(), &db,
-                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-  if (rc != SQLITE_OK) {
-    const QString why = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-    sqlite3_close(db);
-    return say(ErrorOf(rc), why);
-  }
-  std::unique_ptr<Registry> registry(new Registry(db, file));
-  registry->SetBusyHandler(std::move(onBusy), patienceMs);
-  // SQLite falls back to reading only when the file is write-protected; every setting
-  // would then be lost without a word, so refuse it here.
-  if (sqlite3_db_readonly(db, "main") == 1)
-    return say(StoreError::ReadOnly, u"The file cannot be written (no permission to change it)."_s);
-  auto damaged = [&](int code) {
-    const StoreError error = ErrorOf(code);
-    return say(error == StoreError::Other ? StoreError::Damaged : error,
-               u"The file is not a Quorlith store or is damaged (%1)."_s.arg(
-                   QString::fromUtf8(sqlite3_errmsg(db))));
-  };
-
-  // Reading the header tells a foreign or damaged file apart before anything is written.
-  int appId = -1;
-  int tables = -1;
-  int headerRc = SQLITE_OK;
-  {
-    sqlite3_stmt* st = nullptr;
-    if ((headerRc = sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &st, nullptr)) ==
-            SQLITE_OK &&
-        (headerRc = sqlite3_step(st)) == SQLITE_ROW)
-      appId = sqlite3_column_int(st, 0);
-    sqlite3_finalize(st);
-    st = nullptr;
-    if (appId >= 0 &&
-        (headerRc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &st,
-                                       nullptr)) == SQLITE_OK &&
-        (headerRc = sqlite3_step(st)) == SQLITE_ROW)
-      tables = sqlite3_column_int(st, 0);
-    sqlite3_finalize(st);
-  }
-  if (appId < 0 || tables < 0) return damaged(headerRc);
-  if (appId != kApplicationId && !(appId == 0 && tables == 0))
-    return say(StoreError::NotAStore, u"The file is not a Quorlith store."_s);
-
-  // FULL makes every commit durable on return, not only safe against a crash.
-  if (!registry->Exec("PRAGMA journal_mode=WAL") || !registry->Exec("PRAGMA synchronous=FULL"))
-    return say(registry->LastErrorCode(), registry->LastError());
-  if (tables == 0) {
-    const bool made =
-        registry->Exec("BEGIN IMMEDIATE") &&
-        registry->Exec(
-            "CREATE TABLE IF NOT EXISTS keys("
-            " id INTEGER PRIMARY KEY,"
-            " parent INTEGER NOT NULL,"
-            " name TEXT NOT NULL,"
-            " folded TEXT NOT NULL,"
-            " UNIQUE(parent, folded));"
-            "CREATE INDEX IF NOT EXISTS keys_in_order ON keys(parent, id);"
-            "CREATE TABLE IF NOT EXISTS vals("
-            " key INTEGER NOT NULL,"
-            " folded TEXT NOT NULL,"
-            " name TEXT NOT NULL,"
-            " type INTEGER NOT NULL,"
-            " data,"
-            " UNIQUE(key, folded));") &&
-        registry->Exec(
-            QByteArray("PRAGMA user_version=" + QByteArray::number(kSchemaVersion)).constData()) &&
-        registry->Exec(QByteArray("PRAGMA application_id=" + QByteArray::number(kApplicationId))
-                           .constData()) &&
-        registry->Exec("COMMIT");
-    if (!made) {
-      const StoreError code = registry->LastErrorCode();
-      const QString why = registry->LastError();
-      registry->Exec("ROLLBACK");
-      return say(code, why);
-    }
-  }
-
-  Statements& s = *registry->st_;
+int Registry::PrepareStatements() {
+  Statements& s = *st_;
   struct {
-    sqlite3_stmt** slot;
+    Statement* slot;
     const char* sql;
   } const prepared[] = {
       {&s.findChild, "SELECT id FROM keys WHERE parent=?1 AND folded=?2"},
@@ -259,41 +134,33 @@ std::unique_ptr<Registry> Registry::Open(const QString& file, OpenFailure* failu
       {&s.endRead, "COMMIT"},
   };
   for (const auto& p : prepared) {
-    const int prepareRc =
-        sqlite3_prepare_v3(db, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.slot, nullptr);
-    if (prepareRc != SQLITE_OK) return damaged(prepareRc);
+    int rc = SQLITE_OK;
+    *p.slot = Prepare(db_.get(), p.sql, SQLITE_PREPARE_PERSISTENT, &rc);
+    if (rc != SQLITE_OK) return rc;
   }
-  return registry;
-}
-
-Registry::Registry(sqlite3* db, QString file)
-    : db_(db), st_(std::make_unique<Statements>()), file_(std::move(file)) {}
-
-Registry::~Registry() {
-  if (transactionDepth_ > 0) Exec("ROLLBACK");
-  st_.reset();
-  sqlite3_close(db_);
-  if (g_active == this) g_active = nullptr;
+  return SQLITE_OK;
 }
 
 bool Registry::Exec(const char* sql) {
   char* message = nullptr;
-  const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
+  const int rc = sqlite3_exec(db_.get(), sql, nullptr, nullptr, &message);
   if (rc == SQLITE_OK) return true;
-  lastError_ = QString::fromUtf8(message ? message : sqlite3_errmsg(db_));
+  lastError_ = QString::fromUtf8(message ? message : sqlite3_errmsg(db_.get()));
+  lastSqliteCode_ = sqlite3_extended_errcode(db_.get());
   lastErrorCode_ = ErrorOf(rc);
   sqlite3_free(message);
   return false;
 }
 
-bool Registry::Fail(const char* what, std::optional<StoreError> code) {
+bool Registry::Fail(const char* what, int rc) {
   // A failed write does not doom an open transaction: its caller decides whether what
   // was written before it is kept.
-  lastError_ = QString::fromUtf8(what) + u": "_s + QString::fromUtf8(sqlite3_errmsg(db_));
-  lastErrorCode_ = code ? *code : ErrorOf(sqlite3_extended_errcode(db_));
+  lastError_ = QString::fromUtf8(what) + u": "_s + QString::fromUtf8(sqlite3_errmsg(db_.get()));
+  lastSqliteCode_ = rc ? rc : sqlite3_extended_errcode(db_.get());
+  lastErrorCode_ = ErrorOf(lastSqliteCode_);
   // On a full disk SQLite may roll the whole transaction back by itself; every later
   // write would then land on its own, so the rest of the transaction must fail.
-  if (transactionDepth_ > 0 && sqlite3_get_autocommit(db_)) transactionLost_ = true;
+  if (transactionDepth_ > 0 && sqlite3_get_autocommit(db_.get())) transactionLost_ = true;
   return false;
 }
 
@@ -357,8 +224,8 @@ bool Registry::Transaction::Commit() {
 
 Registry::ReadScope::ReadScope(Registry& registry) : registry_(registry) {
   if (registry_.transactionDepth_ > 0) return;
-  began_ = sqlite3_step(registry_.st_->beginRead) == SQLITE_DONE;
-  sqlite3_reset(registry_.st_->beginRead);
+  began_ = sqlite3_step(registry_.st_->beginRead.get()) == SQLITE_DONE;
+  sqlite3_reset(registry_.st_->beginRead.get());
   if (began_) {
     ++registry_.transactionDepth_;
     registry_.snapshotChecked_ = false;
@@ -368,8 +235,8 @@ Registry::ReadScope::ReadScope(Registry& registry) : registry_(registry) {
 Registry::ReadScope::~ReadScope() {
   if (!began_) return;
   --registry_.transactionDepth_;
-  sqlite3_step(registry_.st_->endRead);
-  sqlite3_reset(registry_.st_->endRead);
+  sqlite3_step(registry_.st_->endRead.get());
+  sqlite3_reset(registry_.st_->endRead.get());
 }
 
 std::optional<Registry::KeyId> Registry::ChildKey(KeyId parent, QByteArrayView folded) {
@@ -498,9 +365,9 @@ std::optional<Registry::KeyId> Registry::Resolve(QStringView path, bool create,
         return std::nullopt;
       }
     }
-    created = sqlite3_changes(db_) > 0;
+    created = sqlite3_changes(db_.get()) > 0;
     const std::optional<KeyId> child =
-        created ? std::optional<KeyId>(sqlite3_last_insert_rowid(db_)) : ChildKey(id, part);
+        created ? std::optional<KeyId>(sqlite3_last_insert_rowid(db_.get())) : ChildKey(id, part);
     if (!child) return std::nullopt;
     id = *child;
     Remember(folded.left(ends[i]), id);
@@ -531,7 +398,7 @@ bool Registry::SetValue(KeyId key, const ValueName& name, RegistryValue::Type ty
                         QStringView text, uint32_t number) {
   if (!Writable()) return false;
   if (writeFault_ && writeFault_(key, name.name()))
-    return Fail("writing a value (injected fault)", StoreError::Full);
+    return Fail("writing a value (injected fault)", SQLITE_FULL);
   StatementUse st(st_->setValue);
   sqlite3_bind_int64(*st, 1, key);
   st.BindUtf8(2, name.folded());
@@ -630,8 +497,8 @@ QStringList Registry::SubKeyNames(KeyId key) {
 }
 
 sqlite3_stmt* Registry::ListingStatement(qsizetype values) {
-  sqlite3_stmt*& st = st_->listing[size_t(values)];
-  if (st) return st;
+  Statement& st = st_->listing[size_t(values)];
+  if (st) return st.get();
   // One LEFT JOIN per value: each finds its row by the (key, folded) index.
   QByteArray columns = "SELECT keys.name";
   QByteArray joins;
@@ -643,13 +510,9 @@ sqlite3_stmt* Registry::ListingStatement(qsizetype values) {
   }
   const QByteArray sql =
       columns + " FROM keys" + joins + " WHERE keys.parent=?1 ORDER BY keys.id LIMIT ?2";
-  if (sqlite3_prepare_v3(db_, sql.constData(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) !=
-      SQLITE_OK) {
-    Fail("listing keys");
-    sqlite3_finalize(st);
-    st = nullptr;
-  }
-  return st;
+  st = Prepare(db_.get(), sql.constData(), SQLITE_PREPARE_PERSISTENT);
+  if (!st) Fail("listing keys");
+  return st.get();
 }
 
 void Registry::VisitSubKeys(KeyId key, std::span<const QStringView> valueNames, int64_t limit,
@@ -709,8 +572,8 @@ bool Registry::DeleteKey(QStringView path) {
   if (!key) return false;
   Transaction t(*this);
   if (!t.IsActive() || !Writable()) return false;
-  for (sqlite3_stmt* del : {st_->deleteValues, st_->deleteKeys}) {
-    StatementUse st(del);
+  for (const Statement* del : {&st_->deleteValues, &st_->deleteKeys}) {
+    StatementUse st(*del);
     sqlite3_bind_int64(*st, 1, *key);
     if (sqlite3_step(*st) != SQLITE_DONE) return Fail("deleting a key");
   }
@@ -719,12 +582,10 @@ bool Registry::DeleteKey(QStringView path) {
 }
 
 void Registry::LimitFileSize(int extraPages) {
-  sqlite3_stmt* st = nullptr;
   int pages = 0;
-  if (sqlite3_prepare_v2(db_, "PRAGMA page_count", -1, &st, nullptr) == SQLITE_OK &&
-      sqlite3_step(st) == SQLITE_ROW)
-    pages = sqlite3_column_int(st, 0);
-  sqlite3_finalize(st);
+  if (const Statement st = Prepare(db_.get(), "PRAGMA page_count");
+      st && sqlite3_step(st.get()) == SQLITE_ROW)
+    pages = sqlite3_column_int(st.get(), 0);
   Exec(QByteArray("PRAGMA max_page_count=" + QByteArray::number(pages + extraPages)).constData());
 }
 

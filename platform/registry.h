@@ -60,7 +60,8 @@ class Registry {
 
   struct OpenFailure {
     StoreError code = StoreError::None;
-    QString detail;  // a sentence, SQLite's own words where it gave some
+    QString detail;      // a sentence, SQLite's own words where it gave some
+    int sqliteCode = 0;  // SQLite's result code, 0 where the failure was not SQLite's
   };
 
   // Opens the store file, creating it (and its folder) if needed. On failure returns
@@ -190,18 +191,29 @@ class Registry {
   // Tests: lets the file grow by at most that many pages, as a nearly full disk would.
   void LimitFileSize(int extraPages);
 
-  // The last SQLite error, for the one place that tells the user.
+  // The last SQLite error, for the one place that tells the user: its text, what it
+  // means here, and SQLite's own (extended) result code.
   QString LastError() const { return lastError_; }
   StoreError LastErrorCode() const { return lastErrorCode_; }
+  int LastSqliteCode() const { return lastSqliteCode_; }
   void ClearLastError() {
     lastError_.clear();
     lastErrorCode_ = StoreError::None;
+    lastSqliteCode_ = 0;
   }
 
  private:
-  Registry(sqlite3* db, QString file);
-  static int OnBusy(void* registry, int count);
+  struct DatabaseCloser {
+    void operator()(sqlite3* db) const;
+  };
+  using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
+  // The steps of Open (registry_open.cpp).
+  struct OpenSteps;
   struct Statements;
+  Registry(Database db, QString file);
+  // SQLITE_OK, or the code of the first statement that could not be prepared.
+  int PrepareStatements();
+  static int OnBusy(void* registry, int count);
   bool Exec(const char* sql);
   bool Begin();
   bool CommitOutermost();
@@ -217,12 +229,14 @@ class Registry {
   void SyncWithOtherInstances();
   void ForgetResolved();
   void Remember(const QByteArray& foldedPath, KeyId id);
-  bool Fail(const char* what, std::optional<StoreError> code = std::nullopt);
+  // Records the failure of what; rc is SQLite's code, 0 for the connection's last one.
+  bool Fail(const char* what, int rc = 0);
   bool Writable();
   bool SetValue(KeyId key, const ValueName& name, RegistryValue::Type type, QStringView text,
                 uint32_t number);
 
-  sqlite3* db_;
+  Database db_;
+  // Declared after db_, so every statement is finalised before the database closes.
   std::unique_ptr<Statements> st_;
   int transactionDepth_ = 0;
   bool transactionLost_ = false;
@@ -230,6 +244,7 @@ class Registry {
   WriteFault writeFault_;
   QString lastError_;
   StoreError lastErrorCode_ = StoreError::None;
+  int lastSqliteCode_ = 0;
   QString file_;
   BusyHandler busyHandler_;
   int busyPatienceMs_ = 0;

@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "platform/registry.h"
+#include "platform/registry_sqlite.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,30 +27,26 @@ int64_t NowMs() {
 }  // namespace
 
 bool Registry::CheckIntegrity(QString* detail) {
-  sqlite3_stmt* st = nullptr;
   QString result;
-  if (sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK) {
-    while (sqlite3_step(st) == SQLITE_ROW)
-      result +=
-          QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) + u'\n';
+  if (const Statement st = Prepare(db_.get(), "PRAGMA integrity_check")) {
+    while (sqlite3_step(st.get()) == SQLITE_ROW)
+      result += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0))) +
+                u'\n';
   }
-  sqlite3_finalize(st);
   if (detail) *detail = result.trimmed();
   return result.trimmed() == u"ok"_s;
 }
 
 bool Registry::QuickCheck(QString* detail) {
-  sqlite3_stmt* st = nullptr;
   QString result;
-  int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &st, nullptr);
-  if (rc == SQLITE_OK) {
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-      result +=
-          QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) + u'\n';
+  int rc = SQLITE_OK;
+  if (const Statement st = Prepare(db_.get(), "PRAGMA quick_check", 0, &rc)) {
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW)
+      result += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0))) +
+                u'\n';
   }
   // A page too broken to walk stops the check itself.
-  if (rc != SQLITE_DONE) result += QString::fromUtf8(sqlite3_errmsg(db_));
-  sqlite3_finalize(st);
+  if (rc != SQLITE_DONE) result += QString::fromUtf8(sqlite3_errmsg(db_.get()));
   if (detail) *detail = result.trimmed();
   return result.trimmed() == u"ok"_s;
 }
@@ -58,7 +55,7 @@ void Registry::SetBusyHandler(BusyHandler onBusy, int patienceMs) {
   busyHandler_ = std::move(onBusy);
   busyPatienceMs_ = patienceMs;
   busyGivenUp_ = false;
-  sqlite3_busy_handler(db_, &Registry::OnBusy, this);
+  sqlite3_busy_handler(db_.get(), &Registry::OnBusy, this);
 }
 
 int Registry::OnBusy(void* self, int count) {

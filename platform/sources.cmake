@@ -8,6 +8,8 @@ target_sources(quorlith_core PRIVATE
   platform/numbers.cpp
   platform/registry.cpp
   platform/registry_health.cpp
+  platform/registry_open.cpp
+  platform/registry_sqlite.cpp
   platform/rgb.cpp
   platform/utf8_text.cpp
   platform/variant_time.cpp

@@ -17,10 +17,16 @@ Layers, lowest first; a file may include its own layer and any layer below it:
 A file is "with widgets" when its source is listed for quorlith_ui in its folder's
 sources.cmake; a header goes with the source of the same name.
 
+Some headers belong to a few layers only, and a file of any other layer may not reach
+them, by its own include or through the headers it includes: the registry is the
+store's (above it only the application, which opens the store file, and the driver,
+which inspects it), and the registry's and the store's own helpers stay in their layer.
+
   scripts/include_graph.py            layers, their files and the includes between layers
   scripts/include_graph.py --files    every file with the project files it includes
   scripts/include_graph.py --mermaid  the layer graph as a mermaid flowchart
-  scripts/include_graph.py --check    only the includes that run up; status 1 if any
+  scripts/include_graph.py --check    only the includes that run up or reach a header
+                                      kept to other layers; status 1 if any
 """
 
 import argparse
@@ -41,6 +47,13 @@ CORE_LAYER = {
     "display": "display",
     "app": "app",
     "driver": "driver",
+}
+# Header: the layers whose files may reach it.
+KEPT = {
+    "platform/registry.h": {"platform", "store", "app", "driver"},
+    "platform/registry_sqlite.h": {"platform"},
+    "store/store_access.h": {"store"},
+    "store/key_writer.h": {"store"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 UI_SOURCES = re.compile(r"target_sources\(\s*quorlith_ui\b([^)]*)\)", re.DOTALL)
@@ -96,6 +109,26 @@ def upward(edges, layer):
         for inc in edges[path]
         if rank[layer[inc]] > rank[layer[path]]
     ]
+
+
+def reaching(edges, layer):
+    """(file, kept header, chain of includes) for each file that reaches a header kept
+    to other layers; the chain is the shortest, from the file's own include."""
+    found = []
+    for path in sorted(edges):
+        # Breadth first, so each header is met first by its shortest chain.
+        chains = {inc: [inc] for inc in edges[path]}
+        queue = list(edges[path])
+        while queue:
+            here = queue.pop(0)
+            for inc in edges.get(here, []):
+                if inc not in chains and inc != path:
+                    chains[inc] = chains[here] + [inc]
+                    queue.append(inc)
+        for header, allowed in KEPT.items():
+            if header in chains and layer[path] not in allowed and path != header:
+                found.append((path, header, chains[header]))
+    return found
 
 
 def layer_edges(edges, layer):
@@ -172,6 +205,7 @@ def main():
     ui = ui_stems()
     layer = {path: layer_of(path, ui) for path in edges}
     wrong = upward(edges, layer)
+    kept = reaching(edges, layer)
     if args.files:
         print_files(edges, layer)
     elif args.mermaid:
@@ -182,9 +216,18 @@ def main():
         print(f"\n{len(wrong)} include(s) run up a layer:", file=sys.stderr)
         for path, inc in wrong:
             print(f"  {path} [{layer[path]}] includes {inc} [{layer[inc]}]", file=sys.stderr)
+    if kept:
+        print(f"\n{len(kept)} file(s) reach a header kept to other layers:", file=sys.stderr)
+        for path, header, chain in kept:
+            print(f"  {path} [{layer[path]}] reaches {header} by " + " > ".join(chain),
+                  file=sys.stderr)
+    if wrong or kept:
         return 1
     if args.check:
-        print(f"include_graph: {sum(map(len, edges.values()))} includes, none runs up a layer")
+        print(
+            f"include_graph: {sum(map(len, edges.values()))} includes, none runs up a layer "
+            f"or reaches a header kept to other layers"
+        )
     return 0
 
 

@@ -6,7 +6,6 @@
 
 #include "platform/message.h"
 #include "platform/numbers.h"
-#include "platform/registry.h"
 #include "platform/utf8_text.h"
 #include "store/record_values.h"
 #include "store/settings_store.h"
@@ -51,12 +50,6 @@ double StandardOffset(QStringView zoneKey) {
   QString biasText;
   ReadString(zoneKey, u"Bias", biasText);
   return OffsetFromBias(biasText);
-}
-
-// Asks without creating: CreateKey would answer too, but leave the key behind.
-bool KeyExists(QStringView key) {
-  Registry* registry = ActiveRegistry();
-  return registry && registry->OpenKey(StoreRoot().append(key)).has_value();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/message.h"
 #include "platform/numbers.h"
 #include "platform/registry.h"
+#include "store/key_writer.h"
 #include "store/record_values.h"
 #include "store/seed_text.h"
 #include "store/settings_store.h"

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/registry.h"
+#include "store/store_access.h"
 
 namespace quorlith {
 namespace {
@@ -12,23 +13,29 @@ namespace {
 // The handheld builds the full path in a 1024-unit buffer.
 constexpr qsizetype kMaxFullPath = kTextBufferUnits - 1;
 
+static_assert(kMaxSubKeyStrings == Registry::kMaxListedValues);
+
+}  // namespace
+
 std::optional<QString> FullPath(QStringView key) {
   QString path = StoreRoot() + key.toString();
   if (path.size() > kMaxFullPath) return std::nullopt;
   return path;
 }
 
-// What follows a successful set: one read of the value into a 2048-byte buffer, which a
-// longer string does not fit.
 bool StringReadsBack(Registry& registry, Registry::KeyId id, const Registry::ValueName& name) {
   const std::optional<Registry::ReadBack> back = registry.ReadValueBack(id, name, kMaxFullPath);
   return back && back->type == RegistryValue::Type::String && back->fits;
 }
 
-void SetNumberAndReadBack(Registry& registry, Registry::KeyId id, const Registry::ValueName& name,
+bool SetNumberAndReadBack(Registry& registry, Registry::KeyId id, const Registry::ValueName& name,
                           uint32_t number) {
-  if (registry.SetNumber(id, name, number)) registry.ReadValueBack(id, name, 0);
+  if (!registry.SetNumber(id, name, number)) return false;
+  registry.ReadValueBack(id, name, 0);
+  return true;
 }
+
+namespace {
 
 std::optional<Registry::KeyId> OpenForRead(QStringView key) {
   Registry* registry = ActiveRegistry();
@@ -60,9 +67,16 @@ QString StoredAsBuffer(QString text) {
 
 }  // namespace
 
+struct StoreSnapshot::Scope {
+  explicit Scope(Registry& registry) : read(registry) {}
+  Registry::ReadScope read;
+};
+
 StoreSnapshot::StoreSnapshot() {
-  if (Registry* registry = ActiveRegistry()) scope_.emplace(*registry);
+  if (Registry* registry = ActiveRegistry()) scope_ = std::make_unique<Scope>(*registry);
 }
+
+StoreSnapshot::~StoreSnapshot() = default;
 
 QString StoreRoot() {
   // Made once: every store operation puts it before its key.
@@ -100,54 +114,15 @@ void DeleteKey(QStringView key) {
   if (registry && path) registry->DeleteKey(*path);
 }
 
-void WriteNumber(QStringView key, QStringView valueName, uint32_t number) {
+bool WriteNumber(QStringView key, QStringView valueName, uint32_t number) {
   Registry* registry = ActiveRegistry();
   const std::optional<QString> path = FullPath(key);
-  if (!registry || !path) return;
+  if (!registry || !path) return false;
   Registry::Transaction transaction(*registry);
   const std::optional<Registry::KeyId> id = registry->CreateKey(*path);
-  if (id) SetNumberAndReadBack(*registry, *id, Registry::ValueName(valueName), number);
-  transaction.Commit();
-}
-
-KeyWriter::KeyWriter(QStringView key) : registry_(ActiveRegistry()) {
-  const std::optional<QString> path = FullPath(key);
-  if (!registry_ || !path) return;
-  transaction_.emplace(*registry_);
-  Registry::Disposition disposition;
-  id_ = registry_->CreateKey(*path, &disposition);
-  created_ = disposition == Registry::Disposition::Created;
-}
-
-KeyWriter::~KeyWriter() = default;
-
-int KeyWriter::WriteString(QStringView valueName, QStringView text) {
-  return WriteString(Registry::ValueName(valueName), text);
-}
-
-int KeyWriter::WriteString(const Registry::ValueName& name, QStringView text) {
-  if (!id_) return 0;
-  // Nested in the writer's own, as WriteString nests in a caller's.
-  Registry::Transaction transaction(*registry_);
-  if (!registry_->SetString(*id_, name, text)) return 0;
-  const bool readBack = StringReadsBack(*registry_, *id_, name);
-  if (!transaction.Commit() || !readBack) return 0;
-  return std::exchange(created_, false) ? 1 : 2;
-}
-
-void KeyWriter::WriteNumber(QStringView valueName, uint32_t number) {
-  WriteNumber(Registry::ValueName(valueName), number);
-}
-
-void KeyWriter::WriteNumber(const Registry::ValueName& name, uint32_t number) {
-  if (!id_) return;
-  Registry::Transaction transaction(*registry_);
-  SetNumberAndReadBack(*registry_, *id_, name, number);
-  transaction.Commit();
-}
-
-bool KeyWriter::Commit() {
-  return transaction_ && transaction_->Commit();
+  const bool set =
+      id && SetNumberAndReadBack(*registry, *id, Registry::ValueName(valueName), number);
+  return transaction.Commit() && set;
 }
 
 void ReadString(QStringView key, QStringView valueName, QString& buffer) {
@@ -181,6 +156,20 @@ void EnumKey(QStringView key, int index, QString& nameBuffer) {
   if (!id) return;
   const std::optional<QString> name = ActiveRegistry()->EnumKey(*id, index);
   if (name) nameBuffer = StoredAsBuffer(*name);
+}
+
+std::optional<uint32_t> QueryNumber(QStringView key, QStringView valueName) {
+  if (!ActiveRegistry()) return std::nullopt;
+  Registry::ReadScope scope(*ActiveRegistry());
+  const std::optional<Registry::KeyId> id = OpenForRead(key);
+  if (!id) return std::nullopt;
+  const std::optional<RegistryValue> v = ActiveRegistry()->QueryValue(*id, valueName);
+  if (!v || v->type != RegistryValue::Type::Number) return std::nullopt;
+  return v->number;
+}
+
+bool KeyExists(QStringView key) {
+  return ActiveRegistry() && OpenForRead(key).has_value();
 }
 
 namespace {

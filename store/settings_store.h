@@ -10,14 +10,12 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <span>
-
-#include "platform/registry.h"
 
 namespace quorlith {
 
@@ -35,17 +33,26 @@ int WriteString(QStringView key, QStringView valueName, QStringView text);
 // 0 if the key was newly created, 1 if it existed already, 2 on failure.
 int CreateKey(QStringView key);
 void DeleteKey(QStringView key);
-void WriteNumber(QStringView key, QStringView valueName, uint32_t number);
+// Whether the number was stored; the handheld's callers do not ask.
+bool WriteNumber(QStringView key, QStringView valueName, uint32_t number);
 void ReadString(QStringView key, QStringView valueName, QString& buffer);
 void ReadNumber(QStringView key, QStringView valueName, uint32_t& number);
 // For callers that keep small signed quantities in the 32-bit word.
 void ReadNumber(QStringView key, QStringView valueName, int& number);
 void EnumKey(QStringView key, int index, QString& nameBuffer);
 
+// For callers that must tell a failed read from a stored value: the number, or
+// std::nullopt when the key or the value is missing or holds a string.
+std::optional<uint32_t> QueryNumber(QStringView key, QStringView valueName);
+// Whether the key exists, asked without creating it (CreateKey would answer too, but
+// leave the key behind).
+bool KeyExists(QStringView key);
+
 // EnumKey of the indices 0 to limit - 1 in turn (every index without a limit), each name
 // with ReadString(key + "\\" + name, valueName) of each value name into an empty buffer:
 // the same names and texts, read in one statement. Nothing when the key is missing. At
-// most Registry::kMaxListedValues value names.
+// most kMaxSubKeyStrings value names.
+inline constexpr qsizetype kMaxSubKeyStrings = 4;
 using SubKeyStringVisitor =
     std::function<void(const QString& name, std::span<const QString> texts)>;
 void ForEachSubKeyString(QStringView key, std::initializer_list<QStringView> valueNames,
@@ -66,32 +73,6 @@ QList<SubKeyStrings> ReadSubKeyStrings(QStringView key,
                                        std::initializer_list<QStringView> valueNames,
                                        int64_t limit = -1);
 
-// Several values of one key written as a seed record's are: the key is opened (created
-// with every missing key on its path) once for all of them instead of once per value,
-// and each write sets and reads back its value as WriteString and WriteNumber do. The
-// writes land together when Commit succeeds, or with the caller's transaction.
-class KeyWriter {
- public:
-  explicit KeyWriter(QStringView key);
-  ~KeyWriter();
-  KeyWriter(const KeyWriter&) = delete;
-  KeyWriter& operator=(const KeyWriter&) = delete;
-
-  // As WriteString: 0 on failure, 1 for the first write to a key this writer created,
-  // else 2.
-  int WriteString(QStringView valueName, QStringView text);
-  int WriteString(const Registry::ValueName& valueName, QStringView text);
-  void WriteNumber(QStringView valueName, uint32_t number);
-  void WriteNumber(const Registry::ValueName& valueName, uint32_t number);
-  bool Commit();
-
- private:
-  Registry* registry_;
-  std::optional<Registry::Transaction> transaction_;
-  std::optional<Registry::KeyId> id_;
-  bool created_ = false;
-};
-
 // Whether the key's full path fits the 1024-unit buffer every operation builds it in.
 bool KeyPathFits(QStringView key);
 
@@ -104,11 +85,13 @@ uint32_t CountSubKeys(QStringView key);
 class StoreSnapshot {
  public:
   StoreSnapshot();
+  ~StoreSnapshot();
   StoreSnapshot(const StoreSnapshot&) = delete;
   StoreSnapshot& operator=(const StoreSnapshot&) = delete;
 
  private:
-  std::optional<Registry::ReadScope> scope_;
+  struct Scope;
+  std::unique_ptr<Scope> scope_;
 };
 
 }  // namespace quorlith

@@ -2,6 +2,7 @@
 target_sources(quorlith_core PRIVATE
   store/add_location.cpp
   store/city_queries.cpp
+  store/key_writer.cpp
   store/location_choice.cpp
   store/record_values.cpp
   store/seed_import.cpp

@@ -189,6 +189,48 @@ TEST_F(SettingsStoreTest, NumbersAreUnsignedWordsThatSignedCallersConvert) {
   EXPECT_EQ(zone, -5);
 }
 
+// The queries that tell a missing value apart from a stored one, without creating.
+TEST_F(SettingsStoreTest, QueryNumberAndKeyExistsTellWhatIsThere) {
+  WriteNumber(u"MethodCounter", u"NumMethods", 0);
+  WriteNumber(u"Cities", u"Count", uint32_t(-1));
+  WriteString(u"CityName", u"CityName", u"Paris");
+  struct {
+    const char* what;
+    QStringView key, value;
+    std::optional<uint32_t> number;
+  } const rows[] = {
+      {"a stored zero", u"MethodCounter", u"NumMethods", 0u},
+      {"the whole word", u"Cities", u"COUNT", UINT32_MAX},
+      {"a string", u"CityName", u"CityName", std::nullopt},
+      {"a missing value", u"Cities", u"Other", std::nullopt},
+      {"a missing key", u"Nowhere", u"Count", std::nullopt},
+  };
+  for (const auto& r : rows) EXPECT_EQ(QueryNumber(r.key, r.value), r.number) << r.what;
+
+  EXPECT_TRUE(KeyExists(u"cities"));
+  EXPECT_TRUE(KeyExists(u"")) << "the root";
+  EXPECT_FALSE(KeyExists(u"Nowhere"));
+  EXPECT_FALSE(KeyExists(u"Cities\\\\")) << "an empty part";
+  EXPECT_FALSE(KeyExists(QString(1023 - StoreRoot().size() + 1, u'k')));
+  EXPECT_EQ(CreateKey(u"Nowhere"), 0) << "asking made no key";
+
+  const ScopedRegistry none(nullptr);
+  EXPECT_EQ(QueryNumber(u"Cities", u"Count"), std::nullopt);
+  EXPECT_FALSE(KeyExists(u"Cities"));
+  EXPECT_FALSE(WriteNumber(u"Cities", u"Count", 1));
+}
+
+TEST_F(SettingsStoreTest, WriteNumberSaysWhetherTheNumberWasStored) {
+  EXPECT_TRUE(WriteNumber(u"Color", u"Bg", 3));
+  registry_->SetWriteFault([](Registry::KeyId, QStringView name) { return name == u"Txt"; });
+  EXPECT_FALSE(WriteNumber(u"Color", u"Txt", 4));
+  EXPECT_TRUE(WriteNumber(u"Color", u"Hr", 5));
+  registry_->SetWriteFault(nullptr);
+  EXPECT_FALSE(WriteNumber(QString(1023 - StoreRoot().size() + 1, u'k'), u"v", 1));
+  EXPECT_EQ(QueryNumber(u"Color", u"Txt"), std::nullopt);
+  EXPECT_EQ(QueryNumber(u"Color", u"Hr"), 5u);
+}
+
 TEST_F(SettingsStoreTest, PathsThatCannotBeKeysFail) {
   const QString tooLong(1023 - StoreRoot().size() + 1, u'k');
   EXPECT_EQ(WriteString(tooLong, u"v", u"t"), 0);

@@ -227,6 +227,66 @@ INSTANTIATE_TEST_SUITE_P(
                  18.0, S::Occurs, S::Occurs, S::Occurs, 15, 59}),
     test::NameFromWhat());
 
+// The first and last dates of polar day and polar night in 2026. Each boundary is the
+// engine's own: the hour-angle quotient q = (sin h0 - sin(lat) sin(decl)) /
+// (cos(lat) cos(decl)) of its declination on that date, against the neighbouring date
+// just outside, whose day length the engine gives as listed.
+struct PolarBoundaryRow {
+  const char* what;
+  double longitude, latitude, zone;
+  int year, month, day;          // inside the polar day or night
+  int outsideMonth, outsideDay;  // the day before a first date, the day after a last
+  SunEventState inside;
+  int outsideHours, outsideMinutes;
+};
+
+class SunPolarBoundaryTest : public testing::TestWithParam<PolarBoundaryRow> {};
+
+TEST_P(SunPolarBoundaryTest, BeginsAndEndsOnTheEnginesOwnDates) {
+  const PolarBoundaryRow& r = GetParam();
+  const SunEvents in =
+      ComputeSunEvents(r.longitude, r.latitude, r.zone, Date(r.year, r.month, r.day), 6.0, 6.0);
+  EXPECT_EQ(in.sunriseState, r.inside);
+  EXPECT_EQ(in.sunsetState, r.inside);
+  EXPECT_EQ(in.dayLengthHours, r.inside == SunEventState::SunNeverSets ? 24 : 0);
+  EXPECT_EQ(in.dayLengthMinutes, 0);
+
+  const SunEvents out = ComputeSunEvents(r.longitude, r.latitude, r.zone,
+                                         Date(r.year, r.outsideMonth, r.outsideDay), 6.0, 6.0);
+  EXPECT_EQ(out.sunriseState, SunEventState::Occurs);
+  EXPECT_EQ(out.sunsetState, SunEventState::Occurs);
+  EXPECT_EQ(out.dayLengthHours, r.outsideHours);
+  EXPECT_EQ(out.dayLengthMinutes, r.outsideMinutes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tromso2026AndLongyearbyen2026, SunPolarBoundaryTest,
+                         testing::Values(
+                             // q = -1.00525 on 18 May (decl 19.615), -0.99349 on the 17th.
+                             PolarBoundaryRow{"Tromso polar day first", 18.96, 69.65, 2, 2026, 5,
+                                              18, 5, 17, S::SunNeverSets, 23, 7},
+                             // q = -1.00348 on 25 July, -0.99178 on the 26th (decl 19.362).
+                             PolarBoundaryRow{"Tromso polar day last", 18.96, 69.65, 2, 2026, 7, 25,
+                                              7, 26, S::SunNeverSets, 23, 1},
+                             // q = 1.00899 on 28 November (decl -21.350), 0.99943 on the 27th.
+                             PolarBoundaryRow{"Tromso polar night first", 18.96, 69.65, 1, 2026, 11,
+                                              28, 11, 27, S::SunNeverRises, 0, 15},
+                             // q = 1.00352 on 14 January, 0.99370 on the 15th (decl -21.066).
+                             PolarBoundaryRow{"Tromso polar night last", 18.96, 69.65, 1, 2026, 1,
+                                              14, 1, 15, S::SunNeverRises, 0, 51},
+                             // q = -1.02875 on 19 April (decl 11.276), -0.99854 on the 18th.
+                             PolarBoundaryRow{"Longyearbyen polar day first", 15.63, 78.22, 2, 2026,
+                                              4, 19, 4, 18, S::SunNeverSets, 23, 35},
+                             // q = -1.00415 on 24 August, -0.97421 on the 25th (decl 10.650).
+                             PolarBoundaryRow{"Longyearbyen polar day last", 15.63, 78.22, 2, 2026,
+                                              8, 24, 8, 25, S::SunNeverSets, 22, 15},
+                             // q = 1.02307 on 27 October (decl -12.876), 0.99337 on the 26th.
+                             PolarBoundaryRow{"Longyearbyen polar night first", 15.63, 78.22, 1,
+                                              2026, 10, 27, 10, 26, S::SunNeverRises, 0, 52},
+                             // q = 1.02662 on 14 February, 0.99657 on the 15th (decl -12.574).
+                             PolarBoundaryRow{"Longyearbyen polar night last", 15.63, 78.22, 1,
+                                              2026, 2, 14, 2, 15, S::SunNeverRises, 0, 37}),
+                         test::NameFromWhat());
+
 // Astronomical dusk in a Seattle June falls after midnight: the clock of that moment,
 // marked as the next day.
 TEST(SunEventsDayTest, DuskAfterMidnightIsMarkedNextDay) {
