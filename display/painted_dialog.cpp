@@ -50,10 +50,14 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
     }
     case ControlKind::Combo:
     case ControlKind::ComboEdit: {
-      // The sorted combos take the long lists of the store (cities, currencies): their
-      // rows are a string list from the start, which fills without an item per row.
-      QComboBox* combo = c.styles & kStyleSorted ? NewListCombo(parent) : new QComboBox(parent);
-      combo->setEditable(c.kind == ControlKind::ComboEdit);
+      // The sorted combos take the long lists of the store (cities, currencies) as one
+      // string list, without an item per row (sorted_rows.h). An editable one has it from
+      // the start, as its completer makes a later change of model slow; any other is given
+      // it with its first list, so that one filled row by row keeps the model it has.
+      const bool editable = c.kind == ControlKind::ComboEdit;
+      QComboBox* combo =
+          editable && (c.styles & kStyleSorted) ? NewListCombo(parent) : new QComboBox(parent);
+      combo->setEditable(editable);
       if (combo->isEditable()) {
         combo->setInsertPolicy(QComboBox::NoInsert);
         // A chosen row shows from its start, not scrolled to the caret at its end.

@@ -525,17 +525,26 @@ void Registry::VisitSubKeys(KeyId key, std::span<const QStringView> valueNames, 
   sqlite3_bind_int64(*st, 1, key);
   sqlite3_bind_int64(*st, 2, limit);
   for (qsizetype v = 0; v < count; ++v) st.BindHeld(int(v + 3), Fold(valueNames[size_t(v)]));
-  std::array<std::optional<RegistryValue>, kMaxListedValues> values;
+  std::array<std::optional<ListedValue>, kMaxListedValues> values;
+  const auto utf8 = [&st](int column) {
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(*st, column));
+    return QByteArrayView(data, sqlite3_column_bytes(*st, column));
+  };
   int rc;
   while ((rc = sqlite3_step(*st)) == SQLITE_ROW) {
     for (qsizetype v = 0; v < count; ++v) {
       const int column = int(1 + 2 * v);
-      if (sqlite3_column_type(*st, column) == SQLITE_NULL)
-        values[size_t(v)].reset();
+      std::optional<ListedValue>& value = values[size_t(v)];
+      value.reset();
+      if (sqlite3_column_type(*st, column) == SQLITE_NULL) continue;
+      value.emplace();
+      value->type = RegistryValue::Type(sqlite3_column_int(*st, column));
+      if (value->type == RegistryValue::Type::Number)
+        value->number = uint32_t(sqlite3_column_int64(*st, column + 1));
       else
-        values[size_t(v)] = ColumnValue(*st, column);
+        value->utf8 = utf8(column + 1);
     }
-    visit(ColumnText(*st, 0), std::span(values.data(), size_t(count)));
+    visit(utf8(0), std::span(values.data(), size_t(count)));
   }
   if (rc != SQLITE_DONE) Fail("listing keys");
 }

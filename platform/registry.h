@@ -118,10 +118,17 @@ class Registry {
   QStringList SubKeyNames(KeyId key);
   // Calls visit with each of the first limit subkeys (all of them for a negative limit)
   // in creation order: its name and its values of those names, std::nullopt where it
-  // has none, read in one statement. At most kMaxListedValues names.
+  // has none, read in one statement. At most kMaxListedValues names. Names and texts
+  // come as the file holds them, in UTF-8, valid only during the call: a long listing
+  // turns them into the text it keeps without a string per value on the way.
   static constexpr qsizetype kMaxListedValues = 4;
-  using SubKeyVisitor = std::function<void(const QString& name,
-                                           std::span<const std::optional<RegistryValue>> values)>;
+  struct ListedValue {
+    RegistryValue::Type type = RegistryValue::Type::String;
+    QByteArrayView utf8;  // for Type::String
+    uint32_t number = 0;  // for Type::Number
+  };
+  using SubKeyVisitor =
+      std::function<void(QByteArrayView name, std::span<const std::optional<ListedValue>> values)>;
   void VisitSubKeys(KeyId key, std::span<const QStringView> valueNames, int64_t limit,
                     const SubKeyVisitor& visit);
   // How many subkeys the key has, without listing them.

@@ -62,14 +62,19 @@ void SetRows(QComboBox* combo, const QStringList& rows) {
   combo->setModel(new QStringListModel(rows, combo));
 }
 
-void AddRowsToEach(std::span<QComboBox* const> combos, const QStringList& texts) {
+void AddRowsToEach(std::span<QComboBox* const> combos, QStringList texts) {
+  const auto takesSorted = [](QComboBox* combo) {
+    return HasSortedStyle(combo) && combo->count() == 0;
+  };
+  // When no combo wants the texts as they came, they are sorted in place, not copied.
+  const bool onlySorted = std::all_of(combos.begin(), combos.end(), takesSorted);
   QStringList sorted;
   for (QComboBox* combo : combos) {
-    if (!HasSortedStyle(combo) || combo->count() > 0) {
+    if (!takesSorted(combo)) {
       AddRows(combo, texts);
       continue;
     }
-    if (sorted.isEmpty()) sorted = SortedRows(texts);
+    if (sorted.isEmpty()) sorted = SortedRows(onlySorted ? std::move(texts) : texts);
     SetRows(combo, sorted);
   }
 }
@@ -93,8 +98,9 @@ QStringList SortedRows(QStringList texts) {
   const auto less = [](const QString& a, const QString& b) { return RowTextOrdersBefore(a, b); };
   std::vector<qsizetype> bounds{0};
   for (qsizetype i = 1; i < texts.size(); ++i)
-    if (less(texts[i], texts[i - 1])) bounds.push_back(i);
+    if (less(texts.at(i), texts.at(i - 1))) bounds.push_back(i);
   bounds.push_back(texts.size());
+  if (bounds.size() == 2) return texts;  // in order already, and not copied
   const auto at = texts.begin();
   while (bounds.size() > 2) {
     std::vector<qsizetype> merged{0};

@@ -33,7 +33,7 @@ QComboBox* NewListCombo(QWidget* parent);
 void AddRows(QComboBox* combo, const QStringList& texts);
 void AddRows(QListWidget* list, const QStringList& texts);
 // AddRows into each combo, the texts sorted once for all the empty sorted ones.
-void AddRowsToEach(std::span<QComboBox* const> combos, const QStringList& texts);
+void AddRowsToEach(std::span<QComboBox* const> combos, QStringList texts);
 // The texts in the order a sorted control that starts empty shows them.
 QStringList SortedRows(QStringList texts);
 

@@ -11,6 +11,7 @@ target_sources(quorlith_core PRIVATE
   platform/registry_open.cpp
   platform/registry_sqlite.cpp
   platform/rgb.cpp
+  platform/utf8_text.cpp
   platform/variant_time.cpp
 )
 target_sources(quorlith_ui PRIVATE

@@ -6,6 +6,7 @@
 
 #include "platform/message.h"
 #include "platform/numbers.h"
+#include "platform/utf8_text.h"
 #include "store/record_values.h"
 #include "store/settings_store.h"
 #include "store/zone_clock.h"
@@ -19,6 +20,7 @@ constexpr QStringView kCities = u"Cities";
 constexpr QStringView kTimeZones = u"TimeZones";
 constexpr QStringView kCount = u"Count";
 constexpr QStringView kKolkataKey = u"Kolkata (Calcutta)";
+constexpr QByteArrayView kKolkataKeyUtf8 = "Kolkata (Calcutta)";
 constexpr QStringView kKolkataShown = u"Kolkata [Calcutta]";
 constexpr QStringView kKolkataDisplay = u"Kolkata [Calcutta] (India)";
 
@@ -74,6 +76,20 @@ QString CityDisplayName(QStringView keyName, QStringView country) {
   return shown.append(keyName).append(u" (").append(country).append(u')');
 }
 
+QString CityDisplayName(QByteArrayView keyName, QByteArrayView country) {
+  if (keyName == kKolkataKeyUtf8) return kKolkataDisplay.toString();
+  QString shown(keyName.size() + country.size() + 3, Qt::Uninitialized);
+  char16_t* out = reinterpret_cast<char16_t*>(shown.data());
+  const qsizetype open = keyName.size();
+  if (WidenAscii(keyName, out) && WidenAscii(country, out + open + 2)) {
+    out[open] = u' ';
+    out[open + 1] = u'(';
+    out[shown.size() - 1] = u')';
+    return shown;
+  }
+  return CityDisplayName(QString::fromUtf8(keyName), QString::fromUtf8(country));
+}
+
 QString ShownCityName(QStringView displayName) {
   const qsizetype open = displayName.indexOf(u'(');
   if (open < 0) return displayName.toString();
@@ -114,11 +130,11 @@ QStringList ListCityDisplayNames() {
   // One statement for the first count cities. A "Count" beyond the keys (a corrupt one,
   // or one lowered below zero that wrapped to four billion) would only list empty rows.
   bool ended = false;
-  ForEachSubKeyString(kCities, {u"Country"}, count,
-                      [&](const QString& name, std::span<const QString> texts) {
-                        ended = ended || name.isEmpty();
-                        if (!ended) names.append(CityDisplayName(name, texts[0]));
-                      });
+  ForEachSubKeyUtf8(kCities, {u"Country"}, count,
+                    [&](QByteArrayView name, std::span<const QByteArrayView> texts) {
+                      ended = ended || name.isEmpty();
+                      if (!ended) names.append(CityDisplayName(name, texts[0]));
+                    });
   return names;
 }
 
@@ -148,6 +164,11 @@ double GetCityLocation(QStringView cityKeyName, int& longitudeOut, int& latitude
   ReadNumber(key, u"Timezone", zone);
   offsetOut = GetZoneOffset(zone);
   return offsetOut;
+}
+
+void GetCityCoordinates(QStringView cityKeyName, int& longitudeOut, int& latitudeOut) {
+  const StoreSnapshot snapshot;
+  ReadCoordinates(CityKey(cityKeyName), longitudeOut, latitudeOut);
 }
 
 void GetCityDetails(QStringView cityKeyName, int& longitudeOut, int& latitudeOut,

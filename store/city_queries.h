@@ -2,6 +2,7 @@
 // Queries over the city and zone families. The Qt-free part lists entries and reads
 // cities; filling a control with them is a thin step of the user interface.
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -21,6 +22,8 @@ QString CurrentCityKeyName();
 // The text every list shows for a city: "Paris (France)", or the fixed text
 // "Kolkata [Calcutta] (India)" for the key "Kolkata (Calcutta)".
 QString CityDisplayName(QStringView keyName, QStringView country);
+// The same from the UTF-8 the store holds, in one string.
+QString CityDisplayName(QByteArrayView keyName, QByteArrayView country);
 // The city as a list row shows it, before the country: the text before the first "("
 // without the blank before it ("Kolkata [Calcutta] (India)" gives "Kolkata [Calcutta]").
 // A text without "(" is taken whole.
@@ -43,6 +46,8 @@ QStringList ListZoneEntries(ZoneRows& rows);
 // zone's current offset in hours east of UTC, also stored in offsetOut.
 double GetCityLocation(QStringView cityKeyName, int& longitudeOut, int& latitudeOut,
                        double& offsetOut);
+// GetCityLocation without the zone, for a caller that has no use for its offset.
+void GetCityCoordinates(QStringView cityKeyName, int& longitudeOut, int& latitudeOut);
 void GetCityDetails(QStringView cityKeyName, int& longitudeOut, int& latitudeOut,
                     QString& zoneTextOut, QString& airportOut, QString& countryOut);
 

@@ -1,6 +1,7 @@
 #include "store/settings_store.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "platform/registry.h"
@@ -171,8 +172,20 @@ bool KeyExists(QStringView key) {
   return ActiveRegistry() && OpenForRead(key).has_value();
 }
 
-void ForEachSubKeyString(QStringView key, std::initializer_list<QStringView> valueNames,
-                         int64_t limit, const SubKeyStringVisitor& visit) {
+namespace {
+
+// Whether a text read from the store is all its buffer receives: no NUL, and at most
+// units UTF-16 units, which no UTF-8 text has more of than bytes. Said from the bytes,
+// so a text that only looks long is measured again once decoded.
+bool FitsAsRead(QByteArrayView utf8, qsizetype units) {
+  return utf8.size() <= units &&
+         (utf8.isEmpty() || !std::memchr(utf8.data(), 0, size_t(utf8.size())));
+}
+
+}  // namespace
+
+void ForEachSubKeyUtf8(QStringView key, std::initializer_list<QStringView> valueNames,
+                       int64_t limit, const SubKeyUtf8Visitor& visit) {
   Registry* registry = ActiveRegistry();
   if (!registry || limit == 0) return;
   const Registry::ReadScope scope(*registry);
@@ -180,27 +193,55 @@ void ForEachSubKeyString(QStringView key, std::initializer_list<QStringView> val
   if (!id) return;
   const std::span<const QStringView> names(valueNames.begin(), valueNames.size());
   const qsizetype pathBeforeName = StoreRoot().size() + key.size() + 1;
-  std::array<QString, Registry::kMaxListedValues> texts;
+  std::array<QByteArrayView, Registry::kMaxListedValues> texts;
+  // What a buffer makes of a name or text that it cuts, in UTF-8 again.
+  std::array<QByteArray, Registry::kMaxListedValues> cut;
+  QByteArray cutName;
   registry->VisitSubKeys(
       *id, names, limit < 0 ? -1 : limit,
-      [&](const QString& stored, std::span<const std::optional<RegistryValue>> values) {
-        if (stored.contains(QChar(0)) || pathBeforeName + stored.size() > kMaxFullPath) {
-          const QString name = AsBuffer(stored);
-          // A name its buffer cuts short leads the reads elsewhere, as they would one by one.
-          for (size_t v = 0; v < names.size(); ++v) {
-            texts[v].clear();
-            ReadString(key.toString() + u'\\' + name, names[v], texts[v]);
+      [&](QByteArrayView stored, std::span<const std::optional<Registry::ListedValue>> values) {
+        const std::span<const QByteArrayView> row(texts.data(), names.size());
+        if (!FitsAsRead(stored, kMaxFullPath - pathBeforeName)) {
+          const QString whole = QString::fromUtf8(stored);
+          if (whole.contains(QChar(0)) || pathBeforeName + whole.size() > kMaxFullPath) {
+            const QString name = AsBuffer(whole);
+            // A name its buffer cuts short leads the reads elsewhere, as they would one by
+            // one.
+            for (size_t v = 0; v < names.size(); ++v) {
+              QString text;
+              ReadString(key.toString() + u'\\' + name, names[v], text);
+              cut[v] = text.toUtf8();
+              texts[v] = cut[v];
+            }
+            cutName = name.toUtf8();
+            return visit(cutName, row);
           }
-          return visit(name, std::span<const QString>(texts.data(), names.size()));
         }
         for (size_t v = 0; v < names.size(); ++v) {
-          const std::optional<RegistryValue>& value = values[v];
-          texts[v] = value && value->type == RegistryValue::Type::String
-                         ? StoredAsBuffer(value->text)
-                         : QString();
+          const std::optional<Registry::ListedValue>& value = values[v];
+          texts[v] = {};
+          if (!value || value->type != RegistryValue::Type::String) continue;
+          texts[v] = value->utf8;
+          if (FitsAsRead(value->utf8, kMaxFullPath)) continue;
+          const QString whole = QString::fromUtf8(value->utf8);
+          const QString held = StoredAsBuffer(whole);
+          if (held.size() == whole.size()) continue;
+          cut[v] = held.toUtf8();
+          texts[v] = cut[v];
         }
-        visit(stored, std::span<const QString>(texts.data(), names.size()));
+        visit(stored, row);
       });
+}
+
+void ForEachSubKeyString(QStringView key, std::initializer_list<QStringView> valueNames,
+                         int64_t limit, const SubKeyStringVisitor& visit) {
+  std::array<QString, Registry::kMaxListedValues> texts;
+  ForEachSubKeyUtf8(key, valueNames, limit,
+                    [&](QByteArrayView name, std::span<const QByteArrayView> utf8) {
+                      for (size_t v = 0; v < utf8.size(); ++v)
+                        texts[v] = QString::fromUtf8(utf8[v]);
+                      visit(QString::fromUtf8(name), std::span(texts.data(), utf8.size()));
+                    });
 }
 
 QList<SubKeyStrings> ReadSubKeyStrings(QStringView key,

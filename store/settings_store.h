@@ -5,6 +5,7 @@
 // value is missing. Strings read back are cut to 1023 UTF-16 units, as the handheld's
 // 1024-unit buffers hold.
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -56,6 +57,13 @@ using SubKeyStringVisitor =
     std::function<void(const QString& name, std::span<const QString> texts)>;
 void ForEachSubKeyString(QStringView key, std::initializer_list<QStringView> valueNames,
                          int64_t limit, const SubKeyStringVisitor& visit);
+// The same names and texts as ForEachSubKeyString, as UTF-8 that is valid only during
+// the call, for a caller that builds its own text from them (platform/utf8_text.h)
+// without a string per value on the way. A value that is no string is empty.
+using SubKeyUtf8Visitor =
+    std::function<void(QByteArrayView name, std::span<const QByteArrayView> texts)>;
+void ForEachSubKeyUtf8(QStringView key, std::initializer_list<QStringView> valueNames,
+                       int64_t limit, const SubKeyUtf8Visitor& visit);
 // The same as a list.
 struct SubKeyStrings {
   QString name;

@@ -39,13 +39,24 @@ struct Place {
   double longitude = 0.0;
 };
 
+// "1" to "999": fixed texts of the program, made once.
+const QStringList& SpeedRows() {
+  static const QStringList rows = [] {
+    QStringList speeds;
+    speeds.reserve(CDistanceDlg::kFastestSpeed);
+    for (int v = 1; v <= CDistanceDlg::kFastestSpeed; ++v) speeds.append(QString::number(v));
+    return speeds;
+  }();
+  return rows;
+}
+
 // Degrees of the city a combo shows; a combo without a selection looks up the empty
 // name.
 Place SelectedPlace(const QComboBox* combo) {
   int longitude = 0;
   int latitude = 0;
-  double offset = 0.0;
-  GetCityLocation(CityKeyName(SelectedCityName(combo)), longitude, latitude, offset);
+  // The zone offset GetCityLocation also gives has no part in a distance.
+  GetCityCoordinates(CityKeyName(SelectedCityName(combo)), longitude, latitude);
   return {latitude * 0.01, longitude * 0.01};
 }
 
@@ -64,20 +75,20 @@ CDistanceDlg::CDistanceDlg(QWidget* parent)
 }
 
 void CDistanceDlg::OnInitDialog() {
+  // Every read of the opening sees one snapshot of the store, locked once.
+  const StoreSnapshot snapshot;
   FillCityCombos({from_, to_});
   AddRow(unit_, QStringLiteral("Km/hour"));
   AddRow(unit_, QStringLiteral("Mile/hour"));
   unit_->setCurrentIndex(0);
-  QStringList speeds;
-  speeds.reserve(kFastestSpeed);
-  for (int v = 1; v <= kFastestSpeed; ++v) speeds.append(QString::number(v));
   // The speed list is not sorted: row r is r + 1.
-  SetRows(speed_, speeds);
+  SetRows(speed_, SpeedRows());
   speed_->setCurrentIndex(kInitialSpeedRow);
   QString current;
   ReadString(u"CityName", u"CityName", current);
-  SelectRowByPrefix(from_, current);
-  SelectRowByPrefix(to_, current);
+  // Both lists hold the same rows, so the row found in one is the row of the other.
+  const int row = SelectRowByPrefix(from_, current);
+  if (row >= 0) to_->setCurrentIndex(row);
   UpdateDistance();
 }
 

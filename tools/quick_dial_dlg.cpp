@@ -57,6 +57,8 @@ CQuickDialDlg::CQuickDialDlg(QWidget* parent)
 }
 
 void CQuickDialDlg::OnInitDialog() {
+  // Every read of the opening sees one snapshot of the store, locked once.
+  const StoreSnapshot snapshot;
   FillCityCombos({youAreIn_, destination_});
   QString current;
   ReadString(u"CityName", u"CityName", current);

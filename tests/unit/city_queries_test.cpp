@@ -3,6 +3,7 @@
 #include <QObject>
 #include <cstdint>
 
+#include "platform/registry.h"
 #include "store/city_queries.h"
 #include "store/settings_store.h"
 #include "store/zone_clock.h"
@@ -151,6 +152,44 @@ TEST_F(CityQueriesTest, AWrappedCountListsTheCitiesThatExist) {
   EXPECT_EQ(ListCityDisplayNames().size(), 3);
 }
 
+// The listing builds each row from the bytes the store holds, without a string per value:
+// it must give what reading city by city gives, whatever the names and countries hold.
+TEST_F(CityQueriesTest, ListingIsWhatReadingEachCityGives) {
+  AddCityRecord(u"Zürich", u"Schweiz", u"855", u"4737", 85);
+  AddCityRecord(u"\U0001F600 Town", u"Émojiland", u"0", u"0", 85);
+  auto setCountry = [this](const QString& city, const QString& country) {
+    const std::optional<Registry::KeyId> key =
+        registry_->CreateKey(StoreRoot() + u"Cities\\"_s + city);
+    ASSERT_TRUE(key);
+    ASSERT_TRUE(registry_->SetString(*key, u"Country", country));
+  };
+  // More bytes than a buffer has units, but few enough units: kept whole.
+  setCountry(u"Accents"_s, QString(600, u'é'));
+  // Cut at 1023 units, before a character of two units that would straddle the cut.
+  setCountry(u"Long"_s, QString(1022, u'c') + u"\U0001F600tail"_s);
+  setCountry(u"Nul"_s, u"Before"_s + QChar(0) + u"after"_s);
+  WriteNumber(u"Cities\\Numbered", u"Country", 7);
+  CreateKey(u"Cities\\Bare");
+  WriteNumber(u"Cities", u"Count", 10);
+
+  QStringList oneByOne;
+  for (int i = 0;; ++i) {
+    QString name;
+    EnumKey(u"Cities", i, name);
+    if (name.isEmpty()) break;
+    QString country;
+    ReadString(u"Cities\\"_s + name, u"Country", country);
+    oneByOne << CityDisplayName(name, country);
+  }
+  ASSERT_EQ(oneByOne.size(), 10);
+  EXPECT_EQ(ListCityDisplayNames(), oneByOne);
+  EXPECT_EQ(oneByOne.mid(3, 2),
+            (QStringList{u"Zürich (Schweiz)"_s, u"\U0001F600 Town (Émojiland)"_s}));
+  EXPECT_EQ(oneByOne[5], u"Accents ("_s + QString(600, u'é') + u')');
+  EXPECT_EQ(oneByOne[6], u"Long ("_s + QString(1022, u'c') + u')');
+  EXPECT_EQ(oneByOne.mid(7), (QStringList{u"Nul (Before)"_s, u"Numbered ()"_s, u"Bare ()"_s}));
+}
+
 TEST_F(CityQueriesTest, ZoneCountBeyondTheKeysListsOnlyThem) {
   WriteNumber(u"TimeZones", u"Count", 50);
   ZoneRows rows{};
@@ -229,6 +268,10 @@ TEST_P(StoredValueTest, OutOfRangeReadsAsMissing) {
   EXPECT_EQ(longitude, c.expectedLongitude);
   EXPECT_EQ(latitude, c.expectedLatitude);
   EXPECT_EQ(offset, c.expectedOffset);
+  longitude = latitude = 1;
+  GetCityCoordinates(u"Odd", longitude, latitude);
+  EXPECT_EQ(longitude, c.expectedLongitude);
+  EXPECT_EQ(latitude, c.expectedLatitude);
   QString zoneText, airport, country;
   GetCityDetails(u"Odd", longitude, latitude, zoneText, airport, country);
   EXPECT_EQ(zoneText, QStringView(c.zoneText));
