@@ -6,24 +6,15 @@
 #include "store/seed_import.h"
 #include "store/seed_text.h"
 #include "store/settings_store.h"
-#include "unit/test_support.h"
+#include "unit/seed_test.h"
 
 using namespace Qt::StringLiterals;
 
 namespace quorlith {
 namespace {
 
-class SeedImportTest : public test::StoreTest {
+class SeedImportTest : public test::SeedTest {
  protected:
-  void Put(SeedFamily family, const QByteArray& bytes) {
-    test::WriteFileBytes(SeedFilePath(family), bytes);
-  }
-  bool Present(SeedFamily family) { return test::FileExists(SeedFilePath(family)); }
-  QString Str(const QString& key, const QString& value) {
-    QString text;
-    ReadString(key, value, text);
-    return text;
-  }
   uint32_t Num(const QString& key, const QString& value, uint32_t preset = 0) {
     ReadNumber(key, value, preset);
     return preset;

@@ -10,24 +10,15 @@
 #include "platform/home.h"
 #include "store/seed_import.h"
 #include "store/settings_store.h"
-#include "unit/test_support.h"
+#include "unit/seed_test.h"
 
 using namespace Qt::StringLiterals;
 
 namespace quorlith {
 namespace {
 
-class SeedStartupTest : public test::StoreTest {
+class SeedStartupTest : public test::SeedTest {
  protected:
-  void Put(SeedFamily family, const QByteArray& bytes) {
-    test::WriteFileBytes(SeedFilePath(family), bytes);
-  }
-  bool Present(SeedFamily family) { return test::FileExists(SeedFilePath(family)); }
-  QString Str(const QString& key, const QString& value) {
-    QString text;
-    ReadString(key, value, text);
-    return text;
-  }
   uint32_t Count(const QString& key) {
     uint32_t count = 0;
     ReadNumber(key, u"Count", count);
