@@ -20,8 +20,8 @@
 #include <string>
 
 #include "app/application.h"
+#include "bench_homes.h"
 #include "bench_support.h"
-#include "platform/home.h"
 #include "platform/registry.h"
 #include "store/seed_import.h"
 #include "tools/currency.h"
@@ -97,14 +97,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   InstallUserInterface(application);
   QTemporaryDir home;
-  SetHomeFolder(home.path());
-  QString error;
-  std::unique_ptr<Registry> registry = Registry::Open(StoreFilePath(), &error);
-  if (!registry) {
-    std::fprintf(stderr, "conversions_bench: %s\n", qPrintable(error));
-    return 1;
-  }
-  SetActiveRegistry(registry.get());
+  const std::unique_ptr<Registry> registry = bench::UseHome(home.path());
   const QString seed = SeedFilePath(SeedFamily::Phone);
   QDir().mkpath(QFileInfo(seed).path());
   if (!QFile::copy(QStringLiteral(QUORLITH_DATA_DIR "/OrvanePhone.txt"), seed) ||

@@ -11,13 +11,12 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "app/application.h"
+#include "bench_homes.h"
 #include "bench_support.h"
-#include "platform/home.h"
 #include "platform/registry.h"
 #include "store/city_queries.h"
 #include "store/settings_store.h"
@@ -95,14 +94,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   InstallUserInterface(application);
   QTemporaryDir home;
-  SetHomeFolder(home.path());
-  QString error;
-  std::unique_ptr<Registry> registry = Registry::Open(StoreFilePath(), &error);
-  if (!registry) {
-    std::fprintf(stderr, "quick_dial_bench: %s\n", qPrintable(error));
-    return 1;
-  }
-  SetActiveRegistry(registry.get());
+  const std::unique_ptr<Registry> registry = bench::UseHome(home.path());
   FillStore();
 
   benchmark::Initialize(&argc, argv);
