@@ -42,7 +42,8 @@ constexpr uint32_t kMaxKeylessRows = 16;
 // of billions); then the rows end at the last key, so no loop runs on a number alone.
 uint32_t MethodRows(uint32_t count) {
   int64_t last = -1;
-  ForEachSubKeyString(u"", {}, -1, [&](const QString& name, std::span<const QString>) {
+  ForEachSubKeyUtf8(u"", {}, -1, [&](QByteArrayView utf8, std::span<const QByteArrayView>) {
+    const QString name = QString::fromUtf8(utf8);
     bool ok = false;
     const uint32_t number = name.toUInt(&ok);
     if (ok && number < count && MethodKey(number) == name) last = std::max<int64_t>(last, number);

@@ -233,25 +233,17 @@ void ForEachSubKeyUtf8(QStringView key, std::initializer_list<QStringView> value
       });
 }
 
-void ForEachSubKeyString(QStringView key, std::initializer_list<QStringView> valueNames,
-                         int64_t limit, const SubKeyStringVisitor& visit) {
-  std::array<QString, Registry::kMaxListedValues> texts;
-  ForEachSubKeyUtf8(key, valueNames, limit,
-                    [&](QByteArrayView name, std::span<const QByteArrayView> utf8) {
-                      for (size_t v = 0; v < utf8.size(); ++v)
-                        texts[v] = QString::fromUtf8(utf8[v]);
-                      visit(QString::fromUtf8(name), std::span(texts.data(), utf8.size()));
-                    });
-}
-
 QList<SubKeyStrings> ReadSubKeyStrings(QStringView key,
                                        std::initializer_list<QStringView> valueNames,
                                        int64_t limit) {
   QList<SubKeyStrings> rows;
-  ForEachSubKeyString(key, valueNames, limit,
-                      [&](const QString& name, std::span<const QString> texts) {
-                        rows.append({name, QStringList(texts.begin(), texts.end())});
-                      });
+  ForEachSubKeyUtf8(key, valueNames, limit,
+                    [&](QByteArrayView name, std::span<const QByteArrayView> utf8) {
+                      QStringList texts;
+                      texts.reserve(qsizetype(utf8.size()));
+                      for (const QByteArrayView text : utf8) texts.append(QString::fromUtf8(text));
+                      rows.append({QString::fromUtf8(name), std::move(texts)});
+                    });
   return rows;
 }
 

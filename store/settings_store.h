@@ -50,21 +50,16 @@ bool KeyExists(QStringView key);
 
 // EnumKey of the indices 0 to limit - 1 in turn (every index without a limit), each name
 // with ReadString(key + "\\" + name, valueName) of each value name into an empty buffer:
-// the same names and texts, read in one statement. Nothing when the key is missing. At
-// most kMaxSubKeyStrings value names.
-inline constexpr qsizetype kMaxSubKeyStrings = 4;
-using SubKeyStringVisitor =
-    std::function<void(const QString& name, std::span<const QString> texts)>;
-void ForEachSubKeyString(QStringView key, std::initializer_list<QStringView> valueNames,
-                         int64_t limit, const SubKeyStringVisitor& visit);
-// The same names and texts as ForEachSubKeyString, as UTF-8 that is valid only during
+// the same names and texts, read in one statement, as UTF-8 that is valid only during
 // the call, for a caller that builds its own text from them (platform/utf8_text.h)
-// without a string per value on the way. A value that is no string is empty.
+// without a string per value on the way. A value that is no string is empty. Nothing
+// when the key is missing. At most kMaxSubKeyStrings value names.
+inline constexpr qsizetype kMaxSubKeyStrings = 4;
 using SubKeyUtf8Visitor =
     std::function<void(QByteArrayView name, std::span<const QByteArrayView> texts)>;
 void ForEachSubKeyUtf8(QStringView key, std::initializer_list<QStringView> valueNames,
                        int64_t limit, const SubKeyUtf8Visitor& visit);
-// The same as a list.
+// The same as a list of strings.
 struct SubKeyStrings {
   QString name;
   QStringList texts;  // one per value name
