@@ -6,4 +6,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${QUORLITH_BUILD_DIR:-build}
 "$root/scripts/build.sh" "$dir" ${QUORLITH_CMAKE_ARGS:-}
 cd "$root/$dir"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 600
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "${QUORLITH_JOBS:-$(nproc)}" --timeout 600
