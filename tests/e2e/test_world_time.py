@@ -4,11 +4,10 @@ import tempfile
 import unittest
 
 from driver import Driver
-from test_moon_phase import BITMAPS, read_png, store_tree
-from world_cities import (BLACK, DECEMBER, ROWS, SEEDS, WHITE, controls, read, selected_text,
-                          set_string, text_rows, top)
+from shared import (BITMAPS, BLACK, WHITE, WORLD_TIME, controls, read, read_png, selected_text,
+                    set_string, store_tree, text_rows, top)
+from world_cities import DECEMBER, ROWS, SEEDS
 
-WORLD_TIME = 32795
 COMBOS = [1049, 1048, 1050, 1047]
 SLOT_COLORS = ["#ff0000", "#00ff00", "#0000ff", "#ffff00"]
 LEGENDS = [(5, 165), (130, 165), (5, 215), (130, 215)]
