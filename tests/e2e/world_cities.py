@@ -14,6 +14,15 @@ CITIES = (
     "Sydney, NSW[Australia]15121,-3387,91,61,2,SYD\n"
 )
 SEEDS = {"zones": ZONES, "cities": CITIES}
+# Cities whose names begin alike, and the three that a first opening looks for.
+WIDER_SEEDS = {
+    "zones": ZONES + "15,Eastern Standard Time,Eastern Daylight Time,300,2,0,3,1,0,11\n"
+                     "88,Tokyo Standard Time,Tokyo Daylight Time,-540,0,0,0,0,0,0\n",
+    "cities": CITIES + "Birmingham, AL[USA]-8680,3352,15,1,205,BHM\n"
+                       "Birmingham[United Kingdom]-190,5248,34,44,121,BHX\n"
+                       "New York, NY[USA]-7401,4071,15,1,212,JFK\n"
+                       "Tokyo[Japan]13969,3569,88,81,3,HND\n",
+}
 # In the sorted lists.
 ROWS = [
     "Greenwich (United Kingdom)",
