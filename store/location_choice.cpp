@@ -9,17 +9,16 @@ using namespace Qt::StringLiterals;
 
 namespace quorlith {
 
-int FindCurrentCityRow(const QStringList& rows, QStringView current) {
-  if (current.isEmpty()) return -1;
+int FindCityRow(const QStringList& rows, QStringView name) {
+  if (name.isEmpty()) return -1;
   // A bare prefix search would pick "Birmingham, AL" for "Birmingham" when that row
   // comes first, and OK would then move the user without being asked.
   const qsizetype count = rows.size();
   for (qsizetype k = 1; k <= count; ++k) {
     const qsizetype row = k % count;
-    if (QString::compare(ShownCityName(rows[row]), current, Qt::CaseInsensitive) == 0)
-      return int(row);
+    if (QString::compare(ShownCityName(rows[row]), name, Qt::CaseInsensitive) == 0) return int(row);
   }
-  return FindStringRow(rows, current);
+  return FindStringRow(rows, name);
 }
 
 void ChooseLocation(QStringView rowText) {

@@ -20,17 +20,17 @@ struct RowCase {
   int row;
 };
 
-class FindCurrentCityRowTest : public testing::TestWithParam<RowCase> {};
+class FindCityRowTest : public testing::TestWithParam<RowCase> {};
 
-TEST_P(FindCurrentCityRowTest, SelectsTheCurrentCitysRow) {
+TEST_P(FindCityRowTest, SelectsTheCurrentCitysRow) {
   QStringList rows;
   for (const char16_t* r : GetParam().rows)
     if (r) rows << QString::fromUtf16(r);
-  EXPECT_EQ(FindCurrentCityRow(rows, GetParam().current), GetParam().row);
+  EXPECT_EQ(FindCityRow(rows, GetParam().current), GetParam().row);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lists, FindCurrentCityRowTest,
+    Lists, FindCityRowTest,
     testing::Values(
         RowCase{"its own row",
                 {{u"Kolkata [Calcutta] (India)", u"Seattle, WA (USA)"}},
