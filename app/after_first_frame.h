@@ -1,6 +1,6 @@
 #pragma once
-// Work that must not delay the first frame: it runs from the event loop once the window
-// has been shown and painted, after the events already waiting (the first frame's own).
+// Work that must not delay what the user sees first: it runs once the window's first
+// frame has been painted and handed to the window system.
 
 #include <functional>
 
@@ -8,8 +8,9 @@ class QWidget;
 
 namespace quorlith {
 
-// Runs job once, after window's first frame; never if window is gone by then. The
-// window is shown and painted already (CreateMainWindow paints at once).
-void AfterFirstFrame(QWidget* window, std::function<void()> job);
+// Runs task from the event loop after window's first painted frame, tasks of one window
+// in the order they were given. A window that has already been painted runs it from the
+// event loop at once. Nothing runs if the window is destroyed first.
+void AfterFirstFrame(QWidget& window, std::function<void()> task);
 
 }  // namespace quorlith

@@ -54,10 +54,6 @@ bool COrvanetravelApp::InitInstance() {
     const QString text = StartupReportText(report);
     QTimer::singleShot(0, frame, [frame, text] { ShowMessage(frame, text); });
   }
-  if (zoneSource_) {
-    zoneRefreshPending_ = true;
-    AfterFirstFrame(frame_.get(), [this] { StartZoneRefresh(); });
-  }
   return true;
 }
 
@@ -91,6 +87,10 @@ void COrvanetravelApp::StartZoneRefresh() {
 bool COrvanetravelApp::CreateMainWindow() {
   if (!document_.OnNewDocument()) return false;
   frame_ = std::make_unique<CMainFrame>(&document_);
+  if (zoneSource_) {
+    zoneRefreshPending_ = true;
+    AfterFirstFrame(*frame_, [this] { StartZoneRefresh(); });
+  }
   ChooseDesktopScale(*frame_);
   frame_->show();
   frame_->repaint();
