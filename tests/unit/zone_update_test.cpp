@@ -6,6 +6,7 @@
 
 #include "app/update_zones.h"
 #include "platform/home.h"
+#include "platform/registry_test_hooks.h"
 #include "store/seed_import.h"
 #include "store/settings_store.h"
 #include "store/zone_rules_update.h"
@@ -173,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
                     u"names the tz zone of none of the store's 5 zones"},
         FailureCase{"a store that refuses the write",
                     [](Registry& store, QString&) {
-                      store.SetWriteFault([](Registry::KeyId, QStringView) { return true; });
+                      RegistryTestHooks::SetWriteFault(
+                          store, [](Registry::KeyId, QStringView) { return true; });
                     },
                     u"could not be written; the zones are as they were."}),
     test::NameFromWhat());
