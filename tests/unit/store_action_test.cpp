@@ -17,6 +17,7 @@
 #include "astro/twilight_methods.h"
 #include "display/color_choices.h"
 #include "platform/home.h"
+#include "platform/registry_test_hooks.h"
 #include "store/add_location.h"
 #include "store/city_queries.h"
 #include "store/location_choice.h"
@@ -195,7 +196,7 @@ TEST_P(EveryOkTest, AKillAtAnyWriteLeavesTheStoreAsItWas) {
       auto registry = Registry::Open(file, static_cast<QString*>(nullptr));
       const ScopedRegistry installed(registry.get());
       int writes = 0;
-      registry->SetWriteFault([&](Registry::KeyId, QStringView) {
+      RegistryTestHooks::SetWriteFault(*registry, [&](Registry::KeyId, QStringView) {
         if (++writes == point) raise(SIGKILL);
         return false;
       });
@@ -260,7 +261,7 @@ TEST_F(StoreActionTest, TwoInstancesAddingAtOnceLoseNoCount) {
     if (children[instance] == 0) {
       auto registry = Registry::Open(StoreFilePath(), static_cast<QString*>(nullptr));
       const ScopedRegistry installed(registry.get());
-      registry->SetWriteFault([](Registry::KeyId, QStringView) {
+      RegistryTestHooks::SetWriteFault(*registry, [](Registry::KeyId, QStringView) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         return false;
       });
