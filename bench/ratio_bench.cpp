@@ -121,8 +121,7 @@ std::vector<NamedFactory> DialogFactories() {
     if (make) rows.push_back({row.name, make});
   }
   for (const CommandEntry& entry : CommandTable()) {
-    if (std::find(listed.begin(), listed.end(), entry.factory) != listed.end())
-      continue;
+    if (std::find(listed.begin(), listed.end(), entry.factory) != listed.end()) continue;
     listed.push_back(entry.factory);
     rows.push_back({std::string("open_") + entry.className, entry.factory});
   }
