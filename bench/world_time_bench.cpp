@@ -151,13 +151,13 @@ void BM_PaintWorldTime(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintWorldTime)->Unit(benchmark::kMicrosecond);
 
-// One combo as the dialogs fill it: the store read, the sorted rows, the prefix search.
+// One combo as the dialogs fill it: the store read, the sorted rows, the city search.
 void BM_FillAndSelectCityCombo(benchmark::State& state) {
   for (auto _ : state) {
     QComboBox combo;
     SetSortedStyle(&combo, true);
     FillCityCombo(&combo);
-    SelectRowByPrefix(&combo, u"City 500");
+    SelectCityRow(&combo, u"City 500");
     benchmark::DoNotOptimize(combo.currentIndex());
   }
 }

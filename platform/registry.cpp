@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <QVarLengthArray>
 #include <array>
+#include <utility>
 
 #include "platform/registry_sqlite.h"
 
@@ -153,72 +154,82 @@ bool Registry::Exec(const char* sql) {
 }
 
 bool Registry::Fail(const char* what, int rc) {
-  // A failed write does not doom an open transaction: its caller decides whether what
-  // was written before it is kept.
   lastError_ = QString::fromUtf8(what) + u": "_s + QString::fromUtf8(sqlite3_errmsg(db_.get()));
   lastSqliteCode_ = rc ? rc : sqlite3_extended_errcode(db_.get());
   lastErrorCode_ = ErrorOf(lastSqliteCode_);
   // On a full disk SQLite may roll the whole transaction back by itself; every later
-  // write would then land on its own, so the rest of the transaction must fail.
-  if (transactionDepth_ > 0 && sqlite3_get_autocommit(db_.get())) transactionLost_ = true;
+  // write would then land on its own, so the rest of the transaction must fail. Else a
+  // failed write dooms an open transaction only when it is all or nothing: otherwise its
+  // caller decides whether what was written before it is kept.
+  if (transactionDepth_ > 0 && (allOrNothing_ || sqlite3_get_autocommit(db_.get())))
+    transactionLost_ = true;
   return false;
 }
 
 bool Registry::Writable() {
   if (!transactionLost_) return true;
-  lastError_ = u"the transaction was rolled back by the store"_s;
+  if (lastErrorCode_ == StoreError::None) {
+    lastError_ = u"the transaction was rolled back by the store"_s;
+    lastErrorCode_ = StoreError::Other;
+  }
   return false;
 }
 
-bool Registry::Begin() {
-  if (transactionDepth_ > 0) {
-    ++transactionDepth_;
-    return true;
+void Registry::Begin(Atomicity atomicity, int lockWaitMs) {
+  const bool allOrNothing = atomicity == Atomicity::AllOrNothing;
+  if (transactionDepth_++ > 0) {
+    allOrNothing_ = allOrNothing_ || allOrNothing;
+    return;
   }
+  allOrNothing_ = allOrNothing;
+  snapshotChecked_ = false;
+  refusingHolder_.reset();
   // IMMEDIATE takes the write lock up front, so a second instance waits here instead
   // of failing half-way through.
-  if (!Exec("BEGIN IMMEDIATE")) return false;
-  transactionDepth_ = 1;
-  writing_ = true;
-  snapshotChecked_ = false;
-  return true;
+  lockWaitMs_ = lockWaitMs;
+  const bool begun = Exec("BEGIN IMMEDIATE");
+  lockWaitMs_ = -1;
+  writing_ = begun;
+  if (begun) return;
+  // Nothing in this transaction's scope may land, nor wait for the lock again: a write
+  // that did would land on its own, outside the transaction its caller asked for.
+  transactionLost_ = true;
+  if (lastErrorCode_ == StoreError::Busy) refusingHolder_ = FindLockHolder();
+}
+
+bool Registry::EndOutermost(bool commit) {
+  writing_ = false;
+  allOrNothing_ = false;
+  const bool lost = std::exchange(transactionLost_, false);
+  if (commit && !lost && Exec("COMMIT")) return true;
+  // SQLite may have ended the transaction itself (a full disk, a failed COMMIT).
+  if (!sqlite3_get_autocommit(db_.get())) Exec("ROLLBACK");
+  ForgetResolved();
+  return false;
 }
 
 bool Registry::CommitOutermost() {
   if (--transactionDepth_ > 0) return !transactionLost_;
-  writing_ = false;
-  if (transactionLost_) {
-    transactionLost_ = false;
-    ForgetResolved();
-    return false;
-  }
-  if (Exec("COMMIT")) return true;
-  Exec("ROLLBACK");
-  ForgetResolved();
-  return false;
+  return EndOutermost(true);
 }
 
 void Registry::RollbackOutermost() {
   if (--transactionDepth_ > 0) return;
-  writing_ = false;
-  ForgetResolved();
-  if (transactionLost_)
-    transactionLost_ = false;
-  else
-    Exec("ROLLBACK");
+  EndOutermost(false);
 }
 
-Registry::Transaction::Transaction(Registry& registry) : registry_(registry) {
-  active_ = registry_.Begin();
+Registry::Transaction::Transaction(Registry& registry, Atomicity atomicity, int lockWaitMs)
+    : registry_(registry) {
+  registry_.Begin(atomicity, lockWaitMs);
 }
 
 Registry::Transaction::~Transaction() {
-  if (active_) registry_.RollbackOutermost();
+  if (!done_) registry_.RollbackOutermost();
 }
 
 bool Registry::Transaction::Commit() {
-  if (!active_) return false;
-  active_ = false;
+  if (done_) return false;
+  done_ = true;
   return registry_.CommitOutermost();
 }
 
@@ -251,8 +262,9 @@ std::optional<Registry::KeyId> Registry::ChildKey(KeyId parent, QByteArrayView f
 
 void Registry::SyncWithOtherInstances() {
   // Inside a transaction the snapshot cannot move after its first look.
+  // A transaction that could not begin reads outside any snapshot.
   if (transactionDepth_ > 0 && snapshotChecked_) return;
-  snapshotChecked_ = transactionDepth_ > 0;
+  snapshotChecked_ = transactionDepth_ > 0 && !transactionLost_;
   int version = 0;
   {
     StatementUse st(st_->dataVersion);

@@ -57,6 +57,8 @@ class Registry {
   // long again, false gives up, and the operation fails with StoreError::Busy (as every
   // later wait does at once, until a handler is set again).
   using BusyHandler = std::function<bool(const std::optional<LockHolder>& holder)>;
+  // "another program", with its name and process where they are known, for messages.
+  static QString DescribeLockHolder(const std::optional<LockHolder>& holder);
 
   struct OpenFailure {
     StoreError code = StoreError::None;
@@ -155,23 +157,32 @@ class Registry {
   std::optional<LockHolder> FindLockHolder() const;
 
   // Groups writes so that they land together or not at all. A nested transaction joins
-  // the outermost, which alone commits or rolls back: a failed write inside it leaves
-  // what was written before, as the handheld's registry would. Rolls back in the
-  // destructor unless committed.
+  // the outermost, which alone commits or rolls back. By default a failed write inside it
+  // leaves what was written before, as the handheld's registry would; AllOrNothing makes
+  // any failure inside the outermost roll all of it back. When the write lock cannot be
+  // had, every write in the transaction's scope fails at once, without waiting again.
+  // Rolls back in the destructor unless committed.
+  enum class Atomicity { KeepEarlierWrites, AllOrNothing };
   class Transaction {
    public:
-    explicit Transaction(Registry& registry);
+    // lockWaitMs >= 0 bounds the wait for the write lock (for the outermost only), over
+    // any busy handler; below 0 the handler or the default wait applies.
+    explicit Transaction(Registry& registry, Atomicity atomicity = Atomicity::KeepEarlierWrites,
+                         int lockWaitMs = -1);
     ~Transaction();
     bool Commit();
-    // False when the write lock could not be had; nothing may be written then.
-    bool IsActive() const { return active_; }
+    // False when the write lock could not be had or the transaction is lost; nothing
+    // may be written then.
+    bool IsActive() const { return !done_ && !registry_.transactionLost_; }
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
    private:
     Registry& registry_;
-    bool active_ = false;
+    bool done_ = false;
   };
+  // Who held the lock when the last write transaction could not begin for it.
+  const std::optional<LockHolder>& RefusingLockHolder() const { return refusingHolder_; }
 
   // Holds one read snapshot across several reads, so that one store operation takes
   // the file's lock once instead of once per lookup. No writes inside it; inside a
@@ -219,8 +230,9 @@ class Registry {
   int PrepareStatements();
   static int OnBusy(void* registry, int count);
   bool Exec(const char* sql);
-  bool Begin();
+  void Begin(Atomicity atomicity, int lockWaitMs);
   bool CommitOutermost();
+  bool EndOutermost(bool commit);
   void RollbackOutermost();
   std::optional<KeyId> ChildKey(KeyId parent, QByteArrayView folded);
   sqlite3_stmt* ListingStatement(qsizetype values);
@@ -243,7 +255,12 @@ class Registry {
   // Declared after db_, so every statement is finalised before the database closes.
   std::unique_ptr<Statements> st_;
   int transactionDepth_ = 0;
+  // Nothing more may be written in the outermost transaction: its lock was not had,
+  // SQLite rolled it back, or a write failed in an all-or-nothing one.
   bool transactionLost_ = false;
+  bool allOrNothing_ = false;
+  int lockWaitMs_ = -1;  // the bound of the wait under way, -1 for none
+  std::optional<LockHolder> refusingHolder_;
   bool writing_ = false;  // the outermost transaction holds the write lock
   WriteFault writeFault_;
   QString lastError_;

@@ -142,17 +142,4 @@ QStringList RowTexts(const QComboBox* combo) {
   return rows;
 }
 
-int SelectRowByPrefix(QComboBox* combo, QStringView prefix) {
-  const QStringList rows = RowTexts(combo);
-  const int count = int(rows.size());
-  for (int k = 1; k <= count; ++k) {
-    const int row = k % count;
-    if (rows[row].startsWith(prefix, Qt::CaseInsensitive)) {
-      combo->setCurrentIndex(row);
-      return row;
-    }
-  }
-  return -1;
-}
-
 }  // namespace quorlith

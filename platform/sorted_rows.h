@@ -40,10 +40,4 @@ QStringList SortedRows(QStringList texts);
 // Every row's text, in the order shown; without a copy per row for a string list model.
 QStringList RowTexts(const QComboBox* combo);
 
-// Selects the first row whose text begins with prefix, compared without regard to case,
-// looking from the second row on and then at the first, as the handheld's select-string
-// does; an empty prefix begins every text. Returns the row, or -1 leaving the selection
-// as it was when no row matches.
-int SelectRowByPrefix(QComboBox* combo, QStringView prefix);
-
 }  // namespace quorlith

@@ -29,8 +29,14 @@ void FillCityListBox(QListWidget* list) {
 void SelectCurrentCityRow(QListWidget* list) {
   QStringList rows;
   for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
-  const int row = FindCurrentCityRow(rows, CurrentCityShownName());
+  const int row = FindCityRow(rows, CurrentCityShownName());
   if (row >= 0) list->setCurrentRow(row);
+}
+
+int SelectCityRow(QComboBox* combo, QStringView name) {
+  const int row = FindCityRow(RowTexts(combo), name);
+  combo->setCurrentIndex(row);
+  return row;
 }
 
 std::optional<QString> SelectedRowText(const QListWidget* list) {

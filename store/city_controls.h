@@ -1,6 +1,7 @@
 #pragma once
 // Fills the city and zone controls of the location dialogs from the store.
 
+#include <QStringView>
 #include <initializer_list>
 #include <optional>
 
@@ -23,6 +24,8 @@ void FillCityListBox(QListWidget* list);
 // The row of the current location ("CityName"), as Select Location and Delete City
 // select it when they open; no row when none matches.
 void SelectCurrentCityRow(QListWidget* list);
+// Selects the row of a stored city name as FindCityRow finds it, or no row; returns it.
+int SelectCityRow(QComboBox* combo, QStringView name);
 // The text of the selected row; std::nullopt when no row is selected.
 std::optional<QString> SelectedRowText(const QListWidget* list);
 // The city a combo shows, as it is shown and stored: its selected row cut before " ("

@@ -4,26 +4,27 @@
 #include "platform/message.h"
 #include "store/city_queries.h"
 #include "store/settings_store.h"
+#include "store/store_action.h"
 
 using namespace Qt::StringLiterals;
 
 namespace quorlith {
 
-int FindCurrentCityRow(const QStringList& rows, QStringView current) {
-  if (current.isEmpty()) return -1;
+int FindCityRow(const QStringList& rows, QStringView name) {
+  if (name.isEmpty()) return -1;
   // A bare prefix search would pick "Birmingham, AL" for "Birmingham" when that row
   // comes first, and OK would then move the user without being asked.
   const qsizetype count = rows.size();
   for (qsizetype k = 1; k <= count; ++k) {
     const qsizetype row = k % count;
-    if (QString::compare(ShownCityName(rows[row]), current, Qt::CaseInsensitive) == 0)
-      return int(row);
+    if (QString::compare(ShownCityName(rows[row]), name, Qt::CaseInsensitive) == 0) return int(row);
   }
-  return FindStringRow(rows, current);
+  return FindStringRow(rows, name);
 }
 
-void ChooseLocation(QStringView rowText) {
-  WriteString(u"CityName", u"CityName", ShownCityName(rowText));
+bool ChooseLocation(QObject* owner, QStringView rowText) {
+  return StoreAsOneAction(owner,
+                          [&] { WriteString(u"CityName", u"CityName", ShownCityName(rowText)); });
 }
 
 DeleteOutcome DeleteLocation(QObject* owner, QStringView rowText) {
@@ -33,8 +34,7 @@ DeleteOutcome DeleteLocation(QObject* owner, QStringView rowText) {
     ShowAppMessage(owner, u"Sorry, This is your current location, it can't be deleted"_s);
     return DeleteOutcome::KeepOpen;
   }
-  DeleteCity(owner, CityKeyName(shown));
-  return DeleteOutcome::Close;
+  return DeleteCity(owner, CityKeyName(shown)) ? DeleteOutcome::Close : DeleteOutcome::KeepOpen;
 }
 
 }  // namespace quorlith

@@ -69,11 +69,8 @@ void CDistanceDlg::OnInitDialog() {
   // The speed list is not sorted: row r is r + 1.
   SetRows(speed_, SpeedRows());
   speed_->setCurrentIndex(kInitialSpeedRow);
-  QString current;
-  ReadString(u"CityName", u"CityName", current);
   // Both lists hold the same rows, so the row found in one is the row of the other.
-  const int row = SelectRowByPrefix(from_, current);
-  if (row >= 0) to_->setCurrentIndex(row);
+  to_->setCurrentIndex(SelectCityRow(from_, CurrentCityShownName()));
   UpdateDistance();
 }
 

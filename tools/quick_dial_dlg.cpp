@@ -5,7 +5,6 @@
 
 #include "display/colors.h"
 #include "display/painted_text.h"
-#include "platform/find_row.h"
 #include "platform/paint.h"
 #include "platform/sorted_rows.h"
 #include "store/city_controls.h"
@@ -60,12 +59,8 @@ void CQuickDialDlg::OnInitDialog() {
   // Every read of the opening sees one snapshot of the store, locked once.
   const StoreSnapshot snapshot;
   FillCityCombos({youAreIn_, destination_});
-  QString current;
-  ReadString(u"CityName", u"CityName", current);
   // No row for the current city leaves both pickers without a selection.
-  const int row = FindStringRow(RowTexts(youAreIn_), current);
-  youAreIn_->setCurrentIndex(row);
-  destination_->setCurrentIndex(row);
+  destination_->setCurrentIndex(SelectCityRow(youAreIn_, CurrentCityShownName()));
   areaCode_->setText(EntryAreaCode(SelectedEntry(youAreIn_)));
 }
 

@@ -9,6 +9,7 @@ target_sources(quorlith_core PRIVATE
   tools/time_calc.cpp
   tools/units.cpp
   tools/world_clock.cpp
+  tools/world_time_cities.cpp
 )
 target_sources(quorlith_ui PRIVATE
   tools/currency_controls.cpp

@@ -6,8 +6,8 @@ namespace quorlith {
 
 QString TimeCalcResultText(const SystemTime& source, double sourceOffset, double targetOffset) {
   SystemTime moment = source;
-  ApplyZoneOffset(moment, -sourceOffset);
-  ApplyZoneOffset(moment, targetOffset);
+  if (!ApplyZoneOffset(moment, -sourceOffset) || !ApplyZoneOffset(moment, targetOffset))
+    return QStringLiteral("Date out of range");
   return FormatClockText(moment);
 }
 

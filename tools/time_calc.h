@@ -10,7 +10,8 @@ namespace quorlith {
 
 // The source moment (date, hour and minute) taken back to UTC by the source zone's
 // offset and forward by the target's, both in hours east of UTC, as FormatClockText
-// shows it ("2/28 10:45 AM").
+// shows it ("2/28 10:45 AM"); "Date out of range" where no calendar date is (an offset
+// of a damaged store far beyond any zone's), rather than a wrong date.
 QString TimeCalcResultText(const SystemTime& source, double sourceOffset, double targetOffset);
 
 }  // namespace quorlith

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <optional>
 
 #include "display/colors.h"
 #include "display/painted_text.h"
@@ -12,6 +13,7 @@
 #include "store/city_queries.h"
 #include "store/settings_store.h"
 #include "tools/time_calc.h"
+#include "tools/world_time_cities.h"
 
 namespace quorlith {
 namespace {
@@ -24,23 +26,15 @@ constexpr int kResultX = 140;
 constexpr int kFirstResultY = 115;
 constexpr int kResultStep = 25;
 
-// The stored World Time city each of the first four targets opens on.
-constexpr const char16_t* kTargetStoreNames[] = {u"City1", u"City2", u"City3", u"City4"};
-
-// Selects the row that the stored value begins.
-void SelectStored(QComboBox* combo, QStringView storeName) {
-  QString name;
-  ReadString(storeName, storeName, name);
-  SelectRowByPrefix(combo, name);
-}
-
-// The zone offset of the city a combo shows; a combo without a selection looks up the
-// empty name.
-double SelectedCityOffset(const QComboBox* combo) {
+// The zone offset of the city a combo shows; none without a selection, whose result
+// would be the clock of no city shown.
+std::optional<double> SelectedCityOffset(const QComboBox* combo) {
+  const QString name = SelectedCityName(combo);
+  if (name.isEmpty()) return std::nullopt;
   int longitude = 0;
   int latitude = 0;
   double offset = 0.0;
-  return GetCityLocation(CityKeyName(SelectedCityName(combo)), longitude, latitude, offset);
+  return GetCityLocation(CityKeyName(name), longitude, latitude, offset);
 }
 
 }  // namespace
@@ -61,28 +55,34 @@ CTimeCalcDlg::CTimeCalcDlg(QWidget* parent)
 
 void CTimeCalcDlg::OnInitDialog() {
   FillCityCombos({source_, targets_[0], targets_[1], targets_[2], targets_[3], targets_[4]});
-  SelectStored(source_, u"CityName");
-  for (int i = 0; i < 4; ++i) SelectStored(targets_[i], kTargetStoreNames[i]);
+  SelectCityRow(source_, CurrentCityShownName());
+  // The first four targets are World Time's cities.
+  for (int i = 0; i < kWorldTimeSlots; ++i) SelectCityRow(targets_[i], WorldTimeCityName(i));
   if (targets_[4]->count() > 0) targets_[4]->setCurrentIndex(0);
   // The pickers keep their own start, the device's local date and time.
   RecalculateTimes();
 }
 
 void CTimeCalcDlg::RecalculateTimes() {
-  const double sourceOffset = SelectedCityOffset(source_);
+  const std::optional<double> sourceOffset = SelectedCityOffset(source_);
   const SystemTime day = PickerSystemTime(*date_);
   const SystemTime clock = PickerSystemTime(*time_);
   SystemTime moment;
   MakeSystemTime(day.wYear, day.wMonth, day.wDay, clock.wHour, clock.wMinute, 0, &moment);
-  for (int i = 0; i < 5; ++i)
-    results_[i] = TimeCalcResultText(moment, sourceOffset, SelectedCityOffset(targets_[i]));
+  for (int i = 0; i < 5; ++i) {
+    const std::optional<double> targetOffset = SelectedCityOffset(targets_[i]);
+    results_[i] = sourceOffset && targetOffset
+                      ? TimeCalcResultText(moment, *sourceOffset, *targetOffset)
+                      : QString();
+  }
   update();
 }
 
 void CTimeCalcDlg::Paint(PaintDc& dc) {
   PaintLabels(dc, kLabels, DisplayColors().header);
   dc.SetTextColor(DisplayColors().text);
-  for (int i = 0; i < 5; ++i) dc.TextOut(kResultX, kFirstResultY + kResultStep * i, results_[i]);
+  for (int i = 0; i < 5; ++i)
+    if (!results_[i].isEmpty()) dc.TextOut(kResultX, kFirstResultY + kResultStep * i, results_[i]);
 }
 
 }  // namespace quorlith

@@ -12,10 +12,11 @@ namespace quorlith {
 // Adds a zone offset in hours east of UTC (negative and fractional allowed) to a date
 // and 24-hour time in place. The minutes of the offset are truncated toward zero, so
 // they carry its sign; each day crossed moves the date through the automation date,
-// so months, years and leap days roll over and the weekday is recomputed. Seconds and
-// milliseconds are kept. A date that would leave the automation range keeps its day;
+// so months, years and leap days roll over and the weekday is recomputed; past the
+// automation range's ends the same calendar goes on. Seconds and milliseconds are kept.
+// False, and the time left as it was, when the result is no date a SystemTime holds;
 // an offset that is not a finite number is taken as 0.
-void ApplyZoneOffset(SystemTime& time, double offset);
+bool ApplyZoneOffset(SystemTime& time, double offset);
 
 // "6/15 9:05 AM": month/day hour:minute on the 12-hour clock, a minute below 10 with
 // its leading zero, no year.

@@ -5,11 +5,12 @@
 #include "display/colors.h"
 #include "platform/paint.h"
 #include "platform/resources.h"
-#include "platform/sorted_rows.h"
 #include "store/city_controls.h"
 #include "store/city_queries.h"
 #include "store/settings_store.h"
+#include "store/store_action.h"
 #include "tools/world_clock.h"
+#include "tools/world_time_cities.h"
 
 namespace quorlith {
 namespace {
@@ -51,16 +52,16 @@ void CWorldTimeDlg::OnInitDialog() {
 
 void CWorldTimeDlg::UpdateCitySlot(int index, SlotSource source) {
   WorldCitySlot& slot = slots_[index];
-  SystemTime now = ActiveClock().UtcTime();
-  QString name;
-  if (source == SlotSource::Store) {
-    const QStringView storeName = kSlotLooks[index].storeName;
-    ReadString(storeName, storeName, name);
-    // The stored name is used whatever row this selects.
-    SelectRowByPrefix(slot.combo, name);
-  } else {
-    name = SelectedCityName(slot.combo);
+  // A clock or marker of a name the picker does not show (the empty name gives UTC
+  // at 0°, 0°) would be a wrong answer: the slot follows the picker's row.
+  if (source == SlotSource::Store) SelectCityRow(slot.combo, WorldTimeCityName(index));
+  const QString name = SelectedCityName(slot.combo);
+  slot.placed = !name.isEmpty();
+  if (!slot.placed) {
+    slot.timeText.clear();
+    return;
   }
+  SystemTime now = ActiveClock().UtcTime();
   int longitude = 0;
   int latitude = 0;
   double offset = 0.0;
@@ -83,11 +84,13 @@ void CWorldTimeDlg::OnTimer() {
 }
 
 void CWorldTimeDlg::SaveWorldCities() {
-  for (int i = 0; i < 4; ++i) {
-    const QStringView storeName = kSlotLooks[i].storeName;
-    WriteString(storeName, storeName, SelectedCityName(slots_[i].combo));
-  }
-  accept();
+  const bool stored = StoreAsOneAction(this, [&] {
+    for (int i = 0; i < 4; ++i) {
+      const QStringView storeName = kSlotLooks[i].storeName;
+      WriteString(storeName, storeName, SelectedCityName(slots_[i].combo));
+    }
+  });
+  if (stored) accept();
 }
 
 void CWorldTimeDlg::OnCommand(int id) {
@@ -106,11 +109,12 @@ void CWorldTimeDlg::Paint(PaintDc& dc) {
   for (int i = 0; i < 4; ++i) {
     const WorldCitySlot& slot = slots_[i];
     const SlotLook& look = kSlotLooks[i];
-    dc.Rectangle(
-        {slot.markerX, slot.markerY, slot.markerX + kMarkerSize, slot.markerY + kMarkerSize},
-        look.color);
+    if (slot.placed)
+      dc.Rectangle(
+          {slot.markerX, slot.markerY, slot.markerX + kMarkerSize, slot.markerY + kMarkerSize},
+          look.color);
     dc.Rectangle(look.legend, look.color);
-    dc.TextOut(look.textX, look.textY, slot.timeText);
+    if (slot.placed) dc.TextOut(look.textX, look.textY, slot.timeText);
   }
   QList<QPoint> points;
   points.reserve(kDayNightPoints);

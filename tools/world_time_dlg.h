@@ -2,7 +2,8 @@
 // Tools > "World Time": the world map with the line between day and night at the
 // opening moment, and four cities chosen in the combos, each marked on the map in its
 // colour and listed under it with its local date and time, refreshed every 30 seconds.
-// OK stores the four choices as "City1".."City4"; Cancel stores nothing.
+// OK stores the four choices as "City1".."City4"; Cancel stores nothing. A slot always
+// shows the city its picker shows, from the first opening on.
 
 #include <QString>
 #include <array>
@@ -17,6 +18,8 @@ namespace quorlith {
 
 struct WorldCitySlot {
   QComboBox* combo = nullptr;
+  // False while the picker shows no city: no marker and no time are drawn for it.
+  bool placed = false;
   int markerX = 0;
   int markerY = 0;
   QString timeText;

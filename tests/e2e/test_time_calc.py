@@ -4,6 +4,7 @@ import unittest
 
 from driver import Driver
 from test_moon_phase import store_tree
+from test_world_time import WIDER_SEEDS
 from world_cities import (BLACK, BLUE, DECEMBER, ROWS, SEEDS, controls, selected_text,
                           set_string, text_rows, top)
 
@@ -80,6 +81,26 @@ class TimeCalculatorTest(unittest.TestCase):
                 self.assertEqual(self.results(d), expected, row)
             d.send("click", id=1)
             self.assertEqual(store_tree(d), stored)
+
+    def test_the_calendars_ends_show_the_right_date(self):
+        with Driver(seeds=WIDER_SEEDS, **DECEMBER) as d:
+            open_calculator(d, chosen=("Seattle, WA", "Tokyo", "London", "Sydney, NSW"))
+            # (source, date, time, Seattle's and Tokyo's results); Seattle -8, Tokyo +9.
+            cases = [
+                ("Seattle, WA (USA)", "9999-12-31", "15:59", "12/31 3:59 PM", "1/1 8:59 AM"),
+                # UTC is in year 10000 from 4 PM on.
+                ("Seattle, WA (USA)", "9999-12-31", "16:00", "12/31 4:00 PM", "1/1 9:00 AM"),
+                ("Seattle, WA (USA)", "9999-12-31", "17:00", "12/31 5:00 PM", "1/1 10:00 AM"),
+                ("Seattle, WA (USA)", "1601-01-01", "00:00", "1/1 12:00 AM", "1/1 5:00 PM"),
+                # UTC is in 1600, before the first day the pickers hold.
+                ("Tokyo (Japan)", "1601-01-01", "00:00", "12/31 7:00 AM", "1/1 12:00 AM"),
+            ]
+            for source, date, time, seattle, tokyo in cases:
+                with self.subTest(source=source, date=date, time=time):
+                    d.send("select", id=SOURCE, text=source)
+                    d.send("set_date", id=DATE, date=date)
+                    d.send("set_time", id=TIME, time=time)
+                    self.assertEqual(self.results(d)[:2], [seattle, tokyo])
 
     def test_a_current_city_of_kolkata_selects_its_row_and_is_looked_up_by_its_key(self):
         with Driver(seeds=SEEDS, **DECEMBER) as d:

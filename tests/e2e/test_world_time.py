@@ -5,8 +5,8 @@ import unittest
 
 from driver import Driver
 from test_moon_phase import BITMAPS, read_png, store_tree
-from world_cities import (BLACK, DECEMBER, ROWS, SEEDS, WHITE, controls, read, selected_text,
-                          set_string, text_rows, top)
+from world_cities import (BLACK, CITIES, DECEMBER, ROWS, SEEDS, WHITE, ZONES, controls, read,
+                          selected_text, set_string, text_rows, top)
 
 WORLD_TIME = 32795
 COMBOS = [1049, 1048, 1050, 1047]
@@ -17,6 +17,23 @@ GREY = "#b4b4b4"
 CHOSEN = ["Seattle, WA", "London", "Kolkata [Calcutta]", "Sydney, NSW"]
 # Marker corners: trunc(lon 0.01 28/45 + 117), trunc(57 - lat 0.01 26/45).
 MARKERS = [(40, 29), (116, 27), (171, 43), (211, 76)]
+# Cities whose names begin alike, and the three that a first opening looks for.
+WIDER_SEEDS = {
+    "zones": ZONES + "15,Eastern Standard Time,Eastern Daylight Time,300,2,0,3,1,0,11\n"
+                     "88,Tokyo Standard Time,Tokyo Daylight Time,-540,0,0,0,0,0,0\n",
+    "cities": CITIES + "Birmingham, AL[USA]-8680,3352,15,1,205,BHM\n"
+                       "Birmingham[United Kingdom]-190,5248,34,44,121,BHX\n"
+                       "New York, NY[USA]-7401,4071,15,1,212,JFK\n"
+                       "Tokyo[Japan]13969,3569,88,81,3,HND\n",
+}
+# Longitude and latitude (hundredths of a degree) and December's offset of each row.
+CITY_FACTS = {
+    "Seattle, WA (USA)": (-12233, 4761, -8), "London (United Kingdom)": (-13, 5151, 0),
+    "Greenwich (United Kingdom)": (0, 5148, 0), "Kolkata [Calcutta] (India)": (8836, 2256, 5.5),
+    "Sydney, NSW (Australia)": (15121, -3387, 11), "Birmingham, AL (USA)": (-8680, 3352, -5),
+    "Birmingham (United Kingdom)": (-190, 5248, 0), "New York, NY (USA)": (-7401, 4071, -5),
+    "Tokyo (Japan)": (13969, 3569, 9),
+}
 
 
 def open_on(d, names):
@@ -125,33 +142,58 @@ class WorldTimeTest(unittest.TestCase):
             self.assertEqual(top(d)["kind"], "main")
             self.assertEqual(store_tree(d), stored)
 
-    def test_the_first_opening_without_stored_cities(self):
-        with Driver(seeds=SEEDS, **DECEMBER) as d:
-            d.send("command", id=WORLD_TIME)
-            # The empty name is no city: longitude and latitude 0, zone 0, which the store
-            # does not hold (offset 0). All four markers lie on (117, 57), the last on top.
-            self.assertEqual(times(d), ["12/21 12:00 PM"] * 4)
-            self.assertEqual(pixel(d, 119, 59), "#ffff00")
-            # Every row begins with the empty name: the search stops on the second row.
-            self.assertEqual([selected_text(d, c) for c in COMBOS], [ROWS[1]] * 4)
-            d.send("advance", seconds=30)
-            self.assertEqual(times(d), ["12/21 5:30 PM"] * 4)
-            self.assertEqual(pixel(d, 173, 45), "#ffff00")
-            d.send("click", id=1)
-            self.assertEqual([read(d, f"City{i}", f"City{i}") for i in range(1, 5)],
-                             ["Kolkata [Calcutta]"] * 4)
+    def test_each_slot_shows_the_time_and_place_of_the_city_its_picker_shows(self):
+        # (what, stored City1..City4 or None, the rows the four pickers open on)
+        cases = [
+            ("first opening: the current city, then London; no New York or Tokyo here",
+             None, ["Seattle, WA (USA)", "London (United Kingdom)", None, None], SEEDS),
+            ("first opening where New York and Tokyo are stored too",
+             None, ["Seattle, WA (USA)", "London (United Kingdom)", "New York, NY (USA)",
+                    "Tokyo (Japan)"], WIDER_SEEDS),
+            ("a city's own row before a longer name; any case; no row; a prefix",
+             ["Birmingham", "sydney, nsw", "Atlantis", "S"],
+             ["Birmingham (United Kingdom)", "Sydney, NSW (Australia)", None,
+              "Seattle, WA (USA)"], WIDER_SEEDS),
+            ("Kolkata by its shown name; an empty name as on the first opening",
+             ["Kolkata [Calcutta]", "Greenwich", "Birmingham, AL", ""],
+             ["Kolkata [Calcutta] (India)", "Greenwich (United Kingdom)",
+              "Birmingham, AL (USA)", "Tokyo (Japan)"], WIDER_SEEDS),
+        ]
+        for what, stored, rows, seeds in cases:
+            with self.subTest(what), Driver(seeds=seeds, **DECEMBER) as d:
+                if stored is None:
+                    d.send("command", id=WORLD_TIME)
+                else:
+                    open_on(d, stored)
+                self.assertEqual([selected_text(d, c) for c in COMBOS], rows)
+                self.assert_slots_follow_pickers(d, rows)
+                d.send("advance", seconds=30 * 60)
+                self.assert_slots_follow_pickers(d, rows, minutes=30)
+                d.send("select", id=1049, text="Kolkata [Calcutta] (India)")
+                self.assert_slots_follow_pickers(d, ["Kolkata [Calcutta] (India)", *rows[1:]],
+                                                 minutes=30)
 
-    def test_stored_names_select_the_first_row_they_begin_from_the_second_row_on(self):
-        with Driver(seeds=SEEDS, **DECEMBER) as d:
-            open_on(d, ["Atlantis", "lONDON", "greenwich", "S"])
-            # No row for Atlantis; any case; the first row only after all the others.
-            self.assertEqual([selected_text(d, c) for c in COMBOS],
-                             [None, ROWS[2], ROWS[0], ROWS[3]])
-            # Looked up by the stored name at opening (no such city: offset 0), by the empty
-            # selection on OK.
-            self.assertEqual(times(d)[0], "12/21 12:00 PM")
-            d.send("click", id=1)
-            self.assertEqual(read(d, "City1", "City1"), "")
+    def assert_slots_follow_pickers(self, d, rows, minutes=0):
+        """Each slot's time text and marker are those of its picker's city; a picker
+        without a city has neither."""
+        expected = []
+        pixels = map_pixels(d)
+        for row, (tx, ty), color in zip(rows, TEXT_AT, SLOT_COLORS):
+            if row is None:
+                self.assertFalse(any(color in line for line in pixels), color)
+                continue
+            longitude, latitude, offset = CITY_FACTS[row]
+            # Noon UTC plus the minutes the clock moved, on the city's clock.
+            total = 12 * 60 + minutes + int(offset * 60)
+            hour, minute = divmod(total, 60)
+            hour12 = hour % 12 or 12
+            expected.append((tx, ty, f"12/21 {hour12}:{minute:02d} "
+                                     f"{'AM' if hour < 12 else 'PM'}"))
+            x = int(longitude * 0.01 * 0.6222222222222222 + 117)
+            y = int(57 - latitude * 0.01 * 0.5777777777777777)
+            column = next(c for c in range(x + 1, x + 4) if c % 4)  # not under the hatch
+            self.assertEqual(pixels[y + 2][column], color, row)
+        self.assertEqual([(x, y, text) for x, y, text, _ in text_rows(d)], expected)
 
     def test_at_the_equinox_the_line_runs_along_the_top_edge_and_nothing_is_hatched(self):
         # No sampled column meets the terminator at noon UTC on 20 March 2001.

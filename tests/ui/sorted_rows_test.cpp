@@ -7,6 +7,7 @@
 #include <random>
 
 #include "platform/sorted_rows.h"
+#include "store/city_controls.h"
 #include "unit/test_support.h"
 
 using namespace Qt::StringLiterals;
@@ -114,7 +115,7 @@ TEST(SortedRowsListComboTest, TakesRowsOneByOneAfterAList) {
   QStringList shown;
   for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
   EXPECT_EQ(shown, expected);
-  EXPECT_EQ(SelectRowByPrefix(combo.get(), u"zü"), 4);
+  EXPECT_EQ(SelectCityRow(combo.get(), u"zü"), 4);
   EXPECT_EQ(combo->currentText(), u"Zürich");
 }
 

@@ -20,17 +20,17 @@ struct RowCase {
   int row;
 };
 
-class FindCurrentCityRowTest : public testing::TestWithParam<RowCase> {};
+class FindCityRowTest : public testing::TestWithParam<RowCase> {};
 
-TEST_P(FindCurrentCityRowTest, SelectsTheCurrentCitysRow) {
+TEST_P(FindCityRowTest, SelectsTheCurrentCitysRow) {
   QStringList rows;
   for (const char16_t* r : GetParam().rows)
     if (r) rows << QString::fromUtf16(r);
-  EXPECT_EQ(FindCurrentCityRow(rows, GetParam().current), GetParam().row);
+  EXPECT_EQ(FindCityRow(rows, GetParam().current), GetParam().row);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lists, FindCurrentCityRowTest,
+    Lists, FindCityRowTest,
     testing::Values(
         RowCase{"its own row",
                 {{u"Kolkata [Calcutta] (India)", u"Seattle, WA (USA)"}},
@@ -72,7 +72,7 @@ class LocationChoiceTest : public test::StoreTest {
 };
 
 TEST_F(LocationChoiceTest, ChoosingKolkataStoresItsShownName) {
-  ChooseLocation(u"Kolkata [Calcutta] (India)");
+  ChooseLocation(nullptr, u"Kolkata [Calcutta] (India)");
   EXPECT_EQ(CurrentCityShownName(), u"Kolkata [Calcutta]");
   EXPECT_EQ(CurrentCityKeyName(), u"Kolkata (Calcutta)");
 }
@@ -105,7 +105,7 @@ TEST_F(LocationChoiceTest, ARowWithoutACityDeletesNothing) {
 }
 
 TEST_F(LocationChoiceTest, KolkataAsTheCurrentCityIsNotDeleted) {
-  ChooseLocation(u"Kolkata [Calcutta] (India)");
+  ChooseLocation(nullptr, u"Kolkata [Calcutta] (India)");
   EXPECT_EQ(DeleteLocation(&owner_, u"Kolkata [Calcutta] (India)"), DeleteOutcome::KeepOpen);
   EXPECT_EQ(SubKeys(u"Cities"_s).size(), 3);
 }

@@ -62,10 +62,19 @@ INSTANTIATE_TEST_SUITE_P(
         OffsetRow{"an offset that is no number changes nothing", Moment(2001, 6, 15, 9, 5, 0),
                   std::numeric_limits<double>::quiet_NaN(), Moment(2001, 6, 15, 9, 5, 0),
                   u"6/15 9:05 AM"},
-        OffsetRow{"the last day the automation date holds keeps its day",
-                  Moment(9999, 12, 31, 23, 0, 0), 2.0, Moment(9999, 12, 31, 1, 0, 0),
-                  u"12/31 1:00 AM"}),
+        OffsetRow{"past the last day the automation date holds the calendar goes on",
+                  Moment(9999, 12, 31, 23, 0, 0), 2.0, Moment(10000, 1, 1, 1, 0, 0),
+                  u"1/1 1:00 AM"},
+        OffsetRow{"and comes back", Moment(10000, 1, 1, 1, 0, 0), -8.0,
+                  Moment(9999, 12, 31, 17, 0, 0), u"12/31 5:00 PM"}),
     test::NameFromWhat());
+
+TEST(ApplyZoneOffsetTest, AnOffsetBeyondEveryCalendarChangesNothing) {
+  SystemTime t = Moment(2001, 6, 15, 9, 5, 0);
+  EXPECT_FALSE(ApplyZoneOffset(t, 1e12));
+  EXPECT_EQ(t, Moment(2001, 6, 15, 9, 5, 0));
+  EXPECT_TRUE(ApplyZoneOffset(t, 1.0));
+}
 
 TEST(FormatClockTextTest, TwelveHourClockWithLeadingZeroMinutes) {
   const struct {
@@ -131,7 +140,18 @@ INSTANTIATE_TEST_SUITE_P(
         TimeCalcRow{"the same city shows the chosen time", Moment(2001, 7, 4, 0, 5, 0), -7.0, -7.0,
                     u"7/4 12:05 AM"},
         TimeCalcRow{"India to India keeps the half hour", Moment(2004, 2, 29, 23, 40, 0), 5.5, 5.5,
-                    u"2/29 11:40 PM"}),
+                    u"2/29 11:40 PM"},
+        // The calendar's ends: a UTC moment in year 10000, and 1601 west of Greenwich.
+        TimeCalcRow{"Seattle at 5 PM on the last day to Seattle", Moment(9999, 12, 31, 17, 0, 0),
+                    -8.0, -8.0, u"12/31 5:00 PM"},
+        TimeCalcRow{"Seattle at 5 PM on the last day to Tokyo", Moment(9999, 12, 31, 17, 0, 0),
+                    -8.0, 9.0, u"1/1 10:00 AM"},
+        TimeCalcRow{"Seattle at 3:59 PM on the last day to Tokyo", Moment(9999, 12, 31, 15, 59, 0),
+                    -8.0, 9.0, u"1/1 8:59 AM"},
+        TimeCalcRow{"the first day at midnight in Tokyo to Seattle", Moment(1601, 1, 1, 0, 0, 0),
+                    9.0, -8.0, u"12/31 7:00 AM"},
+        TimeCalcRow{"a damaged offset beyond every calendar", Moment(2001, 6, 15, 9, 5, 0), 1e12,
+                    0.0, u"Date out of range"}),
     test::NameFromWhat());
 
 }  // namespace
