@@ -10,14 +10,15 @@
 #include "astro/time_info_format.h"
 #include "astro/twilight_methods.h"
 #include "platform/clock.h"
-#include "platform/find_row.h"
 #include "store/city_queries.h"
+#include "store/location_choice.h"
 #include "store/settings_store.h"
 #include "tools/currency.h"
 #include "tools/dial_string.h"
 #include "tools/distance.h"
 #include "tools/units.h"
 #include "tools/world_clock.h"
+#include "tools/world_time_cities.h"
 
 using namespace Qt::StringLiterals;
 
@@ -118,11 +119,9 @@ bool IsNumber(const QString& text) {
   return ok && std::isfinite(value);
 }
 
-// The picker row of the current location, found as the windows find it: the first row
-// that begins with the stored name.
+// The picker row of the current location, found as the windows find it.
 std::optional<LookupRow> CurrentCityRow(const QList<LookupRow>& rows) {
-  const QString current = CurrentCityShownName();
-  const int row = FindStringRow(Shown(rows), current);
+  const int row = FindCityRow(Shown(rows), CurrentCityShownName());
   if (row < 0) return std::nullopt;
   return rows[row];
 }
@@ -192,12 +191,10 @@ AnswerOutcome AnswerTime(const AnswerRequest& request) {
     cities << *row;
   }
   if (request.args.isEmpty()) {
-    for (const char16_t* slot : {u"City1", u"City2", u"City3", u"City4"}) {
-      QString name;
-      ReadString(slot, slot, name);
-      if (name.isEmpty()) continue;
-      const int row = FindStringRow(Shown(rows), name);
-      cities << (row >= 0 ? rows[row] : LookupRow{name, CityKeyName(name)});
+    // The four cities World Time opens on; a slot whose city the store lacks shows none.
+    for (int slot = 0; slot < kWorldTimeSlots; ++slot) {
+      const int row = FindCityRow(Shown(rows), WorldTimeCityName(slot));
+      if (row >= 0) cities << rows[row];
     }
   }
   if (cities.isEmpty()) {

@@ -133,6 +133,16 @@ class AnswersTest(unittest.TestCase):
                                 "st. john's")
         self.assertEqual(lines, [[city, time] for city, time in zip(cities, shown)])
         self.assertEqual(objects, [{"city": city, "time": time} for city, time in zip(cities, shown)])
+        # Without a city: the four cities World Time opens on.
+        for stored in ({}, {"City2": "Nowhere Town"}):
+            for slot, name in stored.items():
+                self.d.send("reg_set", key=slot, value=slot, type="string", data=name)
+            # Asked while the window is open: its OK stores the slots as it shows them.
+            opened, (lines, _) = self.window(WORLD_TIME, read=lambda d: (
+                [t["text"] for t in d.send("texts")["texts"] if t["y"] in (160, 210) and t["text"]],
+                values(self, self.home, "time")))
+            self.assertEqual([time for _, time in lines], opened)
+        self.assertEqual(len(lines), 3)
 
     def test_distance_equals_the_distance_calculator(self):
         cases = [("Seattle", "London", [], "Seattle, WA (USA)", "London (United Kingdom)", "501",
