@@ -14,17 +14,14 @@ import tempfile
 import unittest
 
 from driver import Driver
-from test_command_line import program_path
-from world_cities import controls
+from shared import (CURRENCY, DISTANCE, MOON_PHASE, QUICK_DIAL, TIME_INFO, UNITS, WORLD_TIME,
+                    controls, program_path)
 
 DATA = pathlib.Path(__file__).resolve().parents[2] / "data"
 SHIPPED = {"phone": DATA / "OrvanePhone.txt", "cities": DATA / "OrvaneCities.txt",
            "zones": DATA / "OrvaneZones.txt"}
 # The device clock of the driver and of every answer: noon UTC in a UTC system zone.
 NOW = {"local": "2027-01-02T12:00:00", "utc": "2027-01-02T12:00:00"}
-
-TIME_INFO, MOON_PHASE, WORLD_TIME = 32772, 32794, 32795
-DISTANCE, CURRENCY, UNITS, QUICK_DIAL = 32791, 32790, 32774, 32775
 
 
 def answer(home, *args):
