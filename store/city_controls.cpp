@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/sorted_rows.h"
+#include "platform/uniform_rows.h"
 #include "store/location_choice.h"
 
 namespace quorlith {
@@ -32,10 +33,11 @@ void FillCityCombos(std::initializer_list<QComboBox*> combos) {
 }
 
 void FillCityListBox(QListWidget* list) {
-  if (list->count() == 0)
-    list->addItems(ArrangedCityDisplayNames(HasSortedStyle(list) ? &SortedRows : nullptr));
-  else
-    AddRows(list, ListCityDisplayNames());
+  if (list->count() > 0) return AddRows(list, ListCityDisplayNames());
+  const QStringList rows = ArrangedCityDisplayNames(HasSortedStyle(list) ? &SortedRows : nullptr);
+  list->addItems(rows);
+  // Thousands of rows: laid out by what is visible, not by measuring each.
+  UseUniformRows(list, rows);
 }
 
 void SelectCurrentCityRow(QListWidget* list) {
