@@ -54,7 +54,7 @@ constexpr AnswerCommand kCommands[] = {
      false, &AnswerUnits},
     {"dial", "dial [FROM] TO NUMBER [--area CODE]",
      "what to dial from FROM, else the current city (Quick Dial Tool)",
-     "quorlith dial Seattle London 7946 0000", 2, 3, kDialOptions, true, &AnswerDial},
+     "quorlith dial Seattle London 79460000", 2, 3, kDialOptions, true, &AnswerDial},
     {"cities",
      "cities [TEXT]",
      "the cities whose name starts with or contains TEXT",

@@ -234,6 +234,41 @@ class AnswersTest(unittest.TestCase):
         everything = self.window(DISTANCE)[1001]["items"]
         self.assertEqual([line[0] for line in values(self, self.home, "cities")[0]], everything)
 
+    def test_bash_completes_commands_options_and_cities(self):
+        script = pathlib.Path(__file__).resolve().parents[2] / "res" / "quorlith.bash-completion"
+        env = {"PATH": f"{pathlib.Path(program_path()).parent}:{os.environ['PATH']}",
+               "QUORLITH_HOME": str(self.home), "LANG": "C.UTF-8"}
+
+        def complete(*words):
+            line = ("source \"$0\"; COMP_WORDS=(quorlith \"$@\"); COMP_CWORD=$#; _quorlith;"
+                    " printf '%s\\n' \"${COMPREPLY[@]}\"")
+            done = subprocess.run(["bash", "-c", line, str(script), *words], env=env,
+                                  capture_output=True, text=True, timeout=60)
+            self.assertEqual(done.stderr, "")
+            return [word for word in done.stdout.splitlines() if word]
+
+        cases = [
+            (["d"], ["distance", "dial"]),
+            (["--u"], ["--update-zones"]),
+            (["sun", "--t"], ["--twilight"]),
+            (["sun", "--twilight", "c"], ["civil"]),
+            (["distance", "Paris", "Rome", "--unit", ""], ["km/h", "mph"]),
+            (["units", "1", "m", "km", "--category", "T"], ["Temperature"]),
+            (["sun", "Troms"], ["Tromsø"]),
+            (["sun", "tromso"], ["Tromsø"]),  # by the store's own search, accents and all
+            (["sun", "Springf"], ["Springfield\\,\\ IL", "Springfield\\,\\ MO"]),
+            (["distance", "Seattle", "Lond"], ["London", "London\\,\\ ON", "Londrina"]),
+            (["sun", "--date", "2027-01-02", "Kolk"], ["Kolkata\\ \\[Calcutta\\]\\ \\(India\\)"]),
+            (["sun", "Paris", "Lon"], []),  # sun takes one city
+            (["units", "1", "mi"], []),
+        ]
+        for words, expected in cases:
+            with self.subTest(words=words):
+                self.assertEqual(complete(*words), expected)
+        # What completes is a name the commands take.
+        status, out, _ = answer(self.home, "sun", "Springfield, IL")
+        self.assertEqual(status, 0)
+
     def test_bad_input_exits_2_with_one_line_or_the_candidates(self):
         cases = [
             (["sun", "--date", "2027-02-30"], "quorlith sun: there is no day 2027-02-30"),
