@@ -167,6 +167,8 @@ class AnswersTest(unittest.TestCase):
     def test_convert_equals_currency_conversion(self):
         # (amount, from and to as typed, the two rows)
         cases = [("100", "Europe", "japan", "Europe (EURO)", "Japan (Yen)"),
+                 ("100", "EUR", "jpy", "Europe (EURO)", "Japan (Yen)"),  # by ISO code
+                 ("7", "Pa’anga", "KMF", "Tonga (Pa'anga)", "Comoros (Comorian Franc )"),
                  ("2.5", "yen", "US Dollar", "Japan (Yen)", "USA (US Dollar)"),
                  ("-12", "Nepal", "Nepal", "Nepal (Nepalese Rupee)", "Nepal (Nepalese Rupee)")]
         for amount, typed_from, typed_to, row_from, row_to in cases:
@@ -287,6 +289,7 @@ class AnswersTest(unittest.TestCase):
             (["distance", "Paris", "Rome", "--unit", "knots"], "quorlith distance: the speed unit"),
             (["convert", "1,000", "Japan", "Nepal"], "quorlith convert: the amount '1,000'"),
             (["convert", "10", "Atlantis", "Nepal"], "quorlith convert: no currency 'Atlantis'"),
+            (["convert", "10", "XYZ", "Nepal"], "quorlith convert: no currency 'XYZ'"),
             (["units", "ten", "mile", "km"], "quorlith units: the value 'ten' is no number"),
             (["units", "1", "parsec", "km"], "quorlith units: no unit 'parsec'"),
             (["units", "1", "mile", "kg"], "quorlith units: 'mile' and 'kg' are units of different"),
