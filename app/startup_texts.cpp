@@ -48,11 +48,7 @@ QString FirstFinding(const QString& detail) {
 
 QString LockedStoreText(const QString& storePath,
                         const std::optional<Registry::LockHolder>& holder) {
-  QString who = u"another program"_s;
-  if (holder && !holder->program.isEmpty())
-    who += u" (%1, process %2)"_s.arg(holder->program).arg(holder->pid);
-  else if (holder)
-    who += u" (process %1)"_s.arg(holder->pid);
+  const QString who = Registry::DescribeLockHolder(holder);
   return u"Quorlith's data file\n%1\nis in use by %2, so Quorlith cannot start yet.\n\n"
          u"Wait for the other program to let it go, or quit?"_s.arg(storePath, who);
 }

@@ -48,8 +48,7 @@ void CTwilightDlg::OnSelEndOk(int row) {
 
 void CTwilightDlg::OnOK() {
   const int row = methods_->currentIndex();
-  ChooseTwilightMethod(row, row < 0 ? QString() : methods_->itemText(row));
-  accept();
+  if (ChooseTwilightMethod(this, row, row < 0 ? QString() : methods_->itemText(row))) accept();
 }
 
 void CTwilightDlg::OnCommand(int id) {

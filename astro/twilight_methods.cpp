@@ -7,6 +7,7 @@
 #include "platform/message.h"
 #include "platform/numbers.h"
 #include "store/settings_store.h"
+#include "store/store_action.h"
 
 using namespace Qt::StringLiterals;
 
@@ -104,15 +105,22 @@ int FindMethodRow(const QStringList& methods, QStringView prefix) {
 
 TwilightChoices LoadTwilightChoices(QObject* owner) {
   TwilightChoices choices;
-  const int counter = CreateKey(kCounterKey);
-  if (counter == 2) {
-    ShowAppMessage(owner, u"Error Creating Key"_s);
-    return choices;
-  }
-  if (counter == 0) {
-    if (!WriteNumber(kCounterKey, kCountValue, uint32_t(kBuiltInTwilightMethods.size())))
-      ShowAppMessage(owner, u"Error Seting Value"_s);
-    SeedTwilightMethods();
+  {
+    // The counter and the built-in methods it counts land together, or neither does.
+    StoreAction action;
+    const int counter = CreateKey(kCounterKey);
+    if (counter == 2) {
+      ShowAppMessage(owner, action.Refused() ? action.FailureText() : u"Error Creating Key"_s);
+      return choices;
+    }
+    if (counter == 0) {
+      WriteNumber(kCounterKey, kCountValue, uint32_t(kBuiltInTwilightMethods.size()));
+      SeedTwilightMethods();
+    }
+    if (!action.Commit()) {
+      ShowAppMessage(owner, action.FailureText());
+      return choices;
+    }
   }
   const std::optional<uint32_t> count = QueryCount();
   if (!count) {
@@ -152,14 +160,16 @@ void ReadMethodAngles(int row, QString& dawnTenths, QString& duskTenths) {
   ReadString(DuskKey(uint32_t(row)), u"DuskAngle", duskTenths);
 }
 
-void ChooseTwilightMethod(int row, const QString& rowText) {
-  if (row < 0) return;
-  QString dawn;
-  QString dusk;
-  ReadMethodAngles(row, dawn, dusk);
-  WriteString(u"DDMethod", u"DDMethod", rowText);
-  WriteString(u"DawnAngle", u"DawnAngle", dawn);
-  WriteString(u"DuskAngle", u"DuskAngle", dusk);
+bool ChooseTwilightMethod(QObject* owner, int row, const QString& rowText) {
+  if (row < 0) return true;
+  return StoreAsOneAction(owner, [&] {
+    QString dawn;
+    QString dusk;
+    ReadMethodAngles(row, dawn, dusk);
+    WriteString(u"DDMethod", u"DDMethod", rowText);
+    WriteString(u"DawnAngle", u"DawnAngle", dawn);
+    WriteString(u"DuskAngle", u"DuskAngle", dusk);
+  });
 }
 
 AngleEntry ParseAngleEntry(QStringView typed, QString& tenthsOut) {
@@ -199,16 +209,18 @@ AddMethodOutcome AddTwilightMethod(QObject* owner, QStringView nameTyped, QStrin
     ShowAppMessage(owner, u"Error Reading Key"_s);
     return AddMethodOutcome::Close;
   }
-  const uint32_t n = MethodRows(*count);
-  // Counted before the key is written: a method whose key fails lists with no name.
-  if (!WriteNumber(kCounterKey, kCountValue, n + 1)) ShowAppMessage(owner, u"Error Seting Value"_s);
-
-  const QString key = MethodKey(n);
-  if (CreateKey(key) == 2) return AddMethodOutcome::KeepOpen;
-  if (WriteString(key, key, name) == 0) return AddMethodOutcome::KeepOpen;
-  if (WriteString(DawnKey(n), u"DawnAngle", dawn) == 0) return AddMethodOutcome::Close;
-  WriteString(DuskKey(n), u"DuskAngle", dusk);
-  return AddMethodOutcome::Close;
+  // The count, the name and both angles land together, or the dialog stays open with
+  // the entry for another try.
+  const bool stored = StoreAsOneAction(owner, [&] {
+    // Counted again under the write lock, so that two instances never take one number.
+    const uint32_t n = MethodRows(QueryCount().value_or(*count));
+    WriteNumber(kCounterKey, kCountValue, n + 1);
+    const QString key = MethodKey(n);
+    WriteString(key, key, name);
+    WriteString(DawnKey(n), u"DawnAngle", dawn);
+    WriteString(DuskKey(n), u"DuskAngle", dusk);
+  });
+  return stored ? AddMethodOutcome::Close : AddMethodOutcome::KeepOpen;
 }
 
 }  // namespace quorlith

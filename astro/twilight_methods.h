@@ -49,8 +49,9 @@ TwilightChoices LoadTwilightChoices(QObject* owner);
 void ReadMethodAngles(int row, QString& dawnTenths, QString& duskTenths);
 
 // Makes method row, named rowText, the active one and copies its angles. A row below 0
-// stores nothing: the active method stays as it was.
-void ChooseTwilightMethod(int row, const QString& rowText);
+// stores nothing: the active method stays as it was. The name and both angles land
+// together; false when the store refused them (the user told in a box owned by owner).
+bool ChooseTwilightMethod(QObject* owner, int row, const QString& rowText);
 
 // A typed angle in degrees as stored: the leading number in single precision, times ten,
 // truncated toward zero ("18" gives "180", "6.25" gives "62").

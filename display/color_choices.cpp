@@ -4,6 +4,7 @@
 
 #include "display/colors.h"
 #include "store/settings_store.h"
+#include "store/store_action.h"
 
 namespace quorlith {
 
@@ -12,7 +13,7 @@ PendingColors& PendingColorChoices() {
   return pending;
 }
 
-void ApplyPendingColors() {
+bool ApplyPendingColors(QObject* owner) {
   const PendingColors& pending = PendingColorChoices();
   DisplayColorSet& colors = DisplayColors();
   const struct {
@@ -22,13 +23,17 @@ void ApplyPendingColors() {
   } entries[] = {{pending.background, &colors.background, u"Bg"},
                  {pending.text, &colors.text, u"Txt"},
                  {pending.header, &colors.header, u"Hr"}};
-  for (const auto& entry : entries) {
-    // Only the palette dialog sets a choice, and only to a palette index or "none".
-    if (entry.choice < 0 || entry.choice >= kPaletteSize) continue;
-    *entry.target = ColorPalette[size_t(entry.choice)].rgb;
-    WriteNumber(u"Color", entry.valueName, uint32_t(entry.choice));
-  }
+  // Only the palette dialog sets a choice, and only to a palette index or "none".
+  const auto chosen = [](int choice) { return choice >= 0 && choice < kPaletteSize; };
+  const bool stored = StoreAsOneAction(owner, [&] {
+    for (const auto& entry : entries)
+      if (chosen(entry.choice)) WriteNumber(u"Color", entry.valueName, uint32_t(entry.choice));
+  });
+  if (!stored) return false;
+  for (const auto& entry : entries)
+    if (chosen(entry.choice)) *entry.target = ColorPalette[size_t(entry.choice)].rgb;
   DiscardPendingColors();
+  return true;
 }
 
 void DiscardPendingColors() {

@@ -2,6 +2,8 @@
 // The colours chosen in Color Preferences and not yet applied: one palette index per
 // display colour, kNoColorChoice while none is chosen. OK applies and stores them.
 
+class QObject;
+
 namespace quorlith {
 
 // What the Color Palette dialog answers when no row was confirmed.
@@ -17,9 +19,10 @@ struct PendingColors {
 PendingColors& PendingColorChoices();
 
 // For background, text and header in that order: a pending palette index sets that
-// display colour and is stored as "Color"/"Bg", "Txt" or "Hr". Afterwards nothing is
-// pending. A store failure is not reported; the colour still changes for this run.
-void ApplyPendingColors();
+// display colour and is stored as "Color"/"Bg", "Txt" or "Hr", in one store action.
+// Afterwards nothing is pending. When the store refuses it, the user is told in a box
+// owned by owner and nothing changes, the choices staying pending; false then.
+bool ApplyPendingColors(QObject* owner = nullptr);
 // Forgets every pending choice, so that a later visit applies only its own.
 void DiscardPendingColors();
 

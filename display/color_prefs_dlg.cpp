@@ -15,8 +15,7 @@ void CColorPrefsDlg::ChooseColor(int& pending) {
 }
 
 void CColorPrefsDlg::OnOK() {
-  ApplyPendingColors();
-  accept();
+  if (ApplyPendingColors(this)) accept();
 }
 
 void CColorPrefsDlg::reject() {

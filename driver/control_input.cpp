@@ -88,6 +88,27 @@ void ClickAt(QWidget* widget, const QRect& rect) {
   QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, rect.center());
 }
 
+}  // namespace
+
+bool ClickComboRow(QComboBox* combo, int row) {
+  // The list takes a click at once: only a press on the arrow makes it wait out a
+  // double click before it takes a release.
+  combo->showPopup();
+  QAbstractItemView* view = combo->view();
+  const QModelIndex index =
+      combo->model()->index(row, combo->modelColumn(), combo->rootModelIndex());
+  view->scrollTo(index);
+  QPointer<QComboBox> guard(combo);
+  ClickAt(view->viewport(), view->visualRect(index));
+  if (guard && view->isVisible()) {
+    combo->hidePopup();
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
 PreparedInput PrepareSelect(QWidget* control, int id, RequestFields& fields) {
   auto* combo = qobject_cast<QComboBox*>(control);
   auto* list = qobject_cast<QListWidget*>(control);
@@ -118,17 +139,8 @@ PreparedInput PrepareSelect(QWidget* control, int id, RequestFields& fields) {
   if (combo) {
     return {{}, [guard, combo, row] {
               if (!guard) return ErrorAnswer(u"the control is gone"_s);
-              // Opens the drop-down as a click on the arrow would, then clicks the row.
-              combo->showPopup();
-              QAbstractItemView* view = combo->view();
-              const QModelIndex index =
-                  combo->model()->index(row, combo->modelColumn(), combo->rootModelIndex());
-              view->scrollTo(index);
-              ClickAt(view->viewport(), view->visualRect(index));
-              if (guard && view->isVisible()) {
-                combo->hidePopup();
+              if (!ClickComboRow(combo, row))
                 return ErrorAnswer(u"the drop-down did not take the click"_s);
-              }
               return OkAnswer();
             }};
   }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 
+class QComboBox;
 class QWidget;
 
 namespace quorlith {
@@ -24,6 +25,11 @@ struct PreparedInput {
   QString error;                     // set when the control does not take it
   std::function<QJsonObject()> run;  // delivers it; answers ok or why it failed
 };
+
+// Opens the combo's drop-down as a click on its arrow would and clicks the row, so that
+// the combo reports it activated. False, with the list closed, when the list did not take
+// the click.
+bool ClickComboRow(QComboBox* combo, int row);
 
 // op is "select", "type", "set_date", "set_time" or "click".
 PreparedInput PrepareControlInput(const QString& op, QWidget* window, const QJsonObject& request);

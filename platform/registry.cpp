@@ -3,8 +3,10 @@
 #include <sqlite3.h>
 #include <QVarLengthArray>
 #include <array>
+#include <utility>
 
 #include "platform/registry_sqlite.h"
+#include "platform/registry_test_hooks.h"
 
 using namespace Qt::StringLiterals;
 
@@ -94,8 +96,74 @@ struct Registry::Statements {
   Statement endRead;
 };
 
+// Key ids are the only thing remembered between operations, never values: walking a
+// path takes one lookup a part, and the same few paths are walked again and again. All of
+// it is forgotten on a deletion, a rollback or another instance's commit.
+struct Registry::KnownTree {
+  static constexpr qsizetype kMaxKeys = 4096;
+  QHash<QByteArray, KeyId> ids;  // by folded path, as UTF-8
+  int dataVersion = -1;          // SQLite's data_version when the ids were last good
+  // Continues an enumeration by index without rescanning; dropped whenever keys may
+  // have come or gone.
+  struct EnumCursor {
+    KeyId parent = -1;
+    int index = -1;
+    KeyId lastId = 0;
+  } cursor;
+
+  void Remember(const QByteArray& foldedPath, KeyId id) {
+    if (ids.size() >= kMaxKeys) ids.clear();
+    ids.insert(foldedPath, id);
+  }
+};
+
+// One folding serves the whole walk: part i's key is the folded path up to ends_[i].
+class Registry::KeyPath {
+ public:
+  // A trailing backslash is ignored; valid() says whether every part can name a key.
+  explicit KeyPath(QStringView path) {
+    // The root is the empty path; a lone backslash names no key.
+    if (!path.isEmpty()) {
+      if (path.endsWith(u'\\')) path.chop(1);
+      for (QStringView part : path.tokenize(u'\\')) {
+        if (!CanNameKey(part)) return;
+        names_.push_back(part);
+      }
+    }
+    folded_ = Fold(path);
+    if (!folded_.isEmpty()) {
+      for (qsizetype at = folded_.indexOf('\\'); at >= 0; at = folded_.indexOf('\\', at + 1))
+        ends_.push_back(at);
+      ends_.push_back(folded_.size());
+    }
+    valid_ = true;
+  }
+  bool valid() const { return valid_; }
+  qsizetype parts() const { return ends_.size(); }
+  // The folded path of part i's key, the key to the known ids.
+  QByteArray Prefix(qsizetype i) const {
+    return i + 1 == parts() ? folded_ : QByteArray::fromRawData(folded_.constData(), ends_[i]);
+  }
+  QByteArray OwnedPrefix(qsizetype i) const { return folded_.left(ends_[i]); }
+  // Part i folded, and as it was given.
+  QByteArrayView Folded(qsizetype i) const {
+    const qsizetype start = i ? ends_[i - 1] + 1 : 0;
+    return {folded_.constData() + start, ends_[i] - start};
+  }
+  QStringView Name(qsizetype i) const { return names_[i]; }
+
+ private:
+  bool valid_ = false;
+  QByteArray folded_;
+  QVarLengthArray<qsizetype, 8> ends_;
+  QVarLengthArray<QStringView, 8> names_;
+};
+
 Registry::Registry(Database db, QString file)
-    : db_(std::move(db)), st_(std::make_unique<Statements>()), file_(std::move(file)) {}
+    : db_(std::move(db)),
+      st_(std::make_unique<Statements>()),
+      file_(std::move(file)),
+      known_(std::make_unique<KnownTree>()) {}
 
 Registry::~Registry() {
   if (transactionDepth_ > 0) Exec("ROLLBACK");
@@ -153,72 +221,82 @@ bool Registry::Exec(const char* sql) {
 }
 
 bool Registry::Fail(const char* what, int rc) {
-  // A failed write does not doom an open transaction: its caller decides whether what
-  // was written before it is kept.
   lastError_ = QString::fromUtf8(what) + u": "_s + QString::fromUtf8(sqlite3_errmsg(db_.get()));
   lastSqliteCode_ = rc ? rc : sqlite3_extended_errcode(db_.get());
   lastErrorCode_ = ErrorOf(lastSqliteCode_);
   // On a full disk SQLite may roll the whole transaction back by itself; every later
-  // write would then land on its own, so the rest of the transaction must fail.
-  if (transactionDepth_ > 0 && sqlite3_get_autocommit(db_.get())) transactionLost_ = true;
+  // write would then land on its own, so the rest of the transaction must fail. Else a
+  // failed write dooms an open transaction only when it is all or nothing: otherwise its
+  // caller decides whether what was written before it is kept.
+  if (transactionDepth_ > 0 && (allOrNothing_ || sqlite3_get_autocommit(db_.get())))
+    transactionLost_ = true;
   return false;
 }
 
 bool Registry::Writable() {
   if (!transactionLost_) return true;
-  lastError_ = u"the transaction was rolled back by the store"_s;
+  if (lastErrorCode_ == StoreError::None) {
+    lastError_ = u"the transaction was rolled back by the store"_s;
+    lastErrorCode_ = StoreError::Other;
+  }
   return false;
 }
 
-bool Registry::Begin() {
-  if (transactionDepth_ > 0) {
-    ++transactionDepth_;
-    return true;
+void Registry::Begin(Atomicity atomicity, int lockWaitMs) {
+  const bool allOrNothing = atomicity == Atomicity::AllOrNothing;
+  if (transactionDepth_++ > 0) {
+    allOrNothing_ = allOrNothing_ || allOrNothing;
+    return;
   }
+  allOrNothing_ = allOrNothing;
+  snapshotChecked_ = false;
+  refusingHolder_.reset();
   // IMMEDIATE takes the write lock up front, so a second instance waits here instead
   // of failing half-way through.
-  if (!Exec("BEGIN IMMEDIATE")) return false;
-  transactionDepth_ = 1;
-  writing_ = true;
-  snapshotChecked_ = false;
-  return true;
+  lockWaitMs_ = lockWaitMs;
+  const bool begun = Exec("BEGIN IMMEDIATE");
+  lockWaitMs_ = -1;
+  writing_ = begun;
+  if (begun) return;
+  // Nothing in this transaction's scope may land, nor wait for the lock again: a write
+  // that did would land on its own, outside the transaction its caller asked for.
+  transactionLost_ = true;
+  if (lastErrorCode_ == StoreError::Busy) refusingHolder_ = FindLockHolder();
+}
+
+bool Registry::EndOutermost(bool commit) {
+  writing_ = false;
+  allOrNothing_ = false;
+  const bool lost = std::exchange(transactionLost_, false);
+  if (commit && !lost && Exec("COMMIT")) return true;
+  // SQLite may have ended the transaction itself (a full disk, a failed COMMIT).
+  if (!sqlite3_get_autocommit(db_.get())) Exec("ROLLBACK");
+  ForgetResolved();
+  return false;
 }
 
 bool Registry::CommitOutermost() {
   if (--transactionDepth_ > 0) return !transactionLost_;
-  writing_ = false;
-  if (transactionLost_) {
-    transactionLost_ = false;
-    ForgetResolved();
-    return false;
-  }
-  if (Exec("COMMIT")) return true;
-  Exec("ROLLBACK");
-  ForgetResolved();
-  return false;
+  return EndOutermost(true);
 }
 
 void Registry::RollbackOutermost() {
   if (--transactionDepth_ > 0) return;
-  writing_ = false;
-  ForgetResolved();
-  if (transactionLost_)
-    transactionLost_ = false;
-  else
-    Exec("ROLLBACK");
+  EndOutermost(false);
 }
 
-Registry::Transaction::Transaction(Registry& registry) : registry_(registry) {
-  active_ = registry_.Begin();
+Registry::Transaction::Transaction(Registry& registry, Atomicity atomicity, int lockWaitMs)
+    : registry_(registry) {
+  registry_.Begin(atomicity, lockWaitMs);
 }
 
 Registry::Transaction::~Transaction() {
-  if (active_) registry_.RollbackOutermost();
+  if (!done_) registry_.RollbackOutermost();
 }
 
 bool Registry::Transaction::Commit() {
-  if (!active_) return false;
-  active_ = false;
+  if (done_) return false;
+  done_ = true;
   return registry_.CommitOutermost();
 }
 
@@ -251,21 +329,22 @@ std::optional<Registry::KeyId> Registry::ChildKey(KeyId parent, QByteArrayView f
 
 void Registry::SyncWithOtherInstances() {
   // Inside a transaction the snapshot cannot move after its first look.
+  // A transaction that could not begin reads outside any snapshot.
   if (transactionDepth_ > 0 && snapshotChecked_) return;
-  snapshotChecked_ = transactionDepth_ > 0;
+  snapshotChecked_ = transactionDepth_ > 0 && !transactionLost_;
   int version = 0;
   {
     StatementUse st(st_->dataVersion);
     if (sqlite3_step(*st) == SQLITE_ROW) version = sqlite3_column_int(*st, 0);
   }
-  if (version == knownVersion_) return;
-  knownVersion_ = version;
+  if (version == known_->dataVersion) return;
+  known_->dataVersion = version;
   ForgetResolved();
 }
 
 void Registry::ForgetResolved() {
-  resolved_.clear();
-  cursor_ = {};
+  known_->ids.clear();
+  known_->cursor = {};
 }
 
 bool Registry::CanNameKey(QStringView name) {
@@ -284,111 +363,90 @@ bool Registry::CanNameKey(QStringView name) {
   return true;
 }
 
-std::optional<Registry::KeyId> Registry::Resolve(QStringView path, bool create,
-                                                 Disposition* disposition) {
-  if (disposition) *disposition = Disposition::Failed;
-  // A trailing backslash is ignored; every part must be able to name a key.
-  if (!path.isEmpty()) {
-    if (path.endsWith(u'\\')) path.chop(1);
-    for (QStringView part : path.tokenize(u'\\'))
-      if (!CanNameKey(part)) return std::nullopt;
+qsizetype Registry::WalkKnownKeys(const KeyPath& path, bool lookUpLast, KeyId& id) {
+  qsizetype i = path.parts();
+  id = 0;
+  for (; i > 0; --i) {
+    const auto known = known_->ids.constFind(path.Prefix(i - 1));
+    if (known != known_->ids.cend()) {
+      id = *known;
+      break;
+    }
   }
+  for (; i < path.parts(); ++i) {
+    if (i + 1 == path.parts() && !lookUpLast) break;
+    const std::optional<KeyId> child = ChildKey(id, path.Folded(i));
+    if (!child) break;
+    id = *child;
+    known_->Remember(path.OwnedPrefix(i), id);
+  }
+  return i;
+}
 
+std::optional<Registry::KeyId> Registry::CreateMissingKeys(const KeyPath& path, qsizetype from,
+                                                           KeyId id, bool* created) {
+  *created = false;
+  for (qsizetype i = from; i < path.parts(); ++i) {
+    {
+      StatementUse st(st_->insertKey);
+      sqlite3_bind_int64(*st, 1, id);
+      st.BindText(2, path.Name(i));
+      st.BindUtf8(3, path.Folded(i));
+      if (sqlite3_step(*st) != SQLITE_DONE) {
+        Fail("creating a key");
+        return std::nullopt;
+      }
+    }
+    // A key that exists already was left alone by the insert and is looked up instead.
+    *created = sqlite3_changes(db_.get()) > 0;
+    const std::optional<KeyId> child =
+        *created ? std::optional<KeyId>(sqlite3_last_insert_rowid(db_.get()))
+                 : ChildKey(id, path.Folded(i));
+    if (!child) return std::nullopt;
+    id = *child;
+    known_->Remember(path.OwnedPrefix(i), id);
+  }
+  return id;
+}
+
+std::optional<Registry::KeyId> Registry::OpenKey(QStringView path) {
+  const KeyPath key(path);
+  if (!key.valid()) return std::nullopt;
   SyncWithOtherInstances();
-  // One folding serves the whole walk: part i's key is the folded path up to ends[i].
-  const QByteArray folded = Fold(path);
-  QVarLengthArray<qsizetype, 8> ends;
-  if (!folded.isEmpty()) {
-    for (qsizetype at = folded.indexOf('\\'); at >= 0; at = folded.indexOf('\\', at + 1))
-      ends.push_back(at);
-    ends.push_back(folded.size());
-  }
-  const qsizetype parts = ends.size();
-  auto prefix = [&](qsizetype i) {
-    return i + 1 == parts ? folded : QByteArray::fromRawData(folded.constData(), ends[i]);
-  };
+  KeyId id = 0;
+  if (WalkKnownKeys(key, true, id) < key.parts()) return std::nullopt;
+  return id;
+}
 
+std::optional<Registry::KeyId> Registry::CreateKey(QStringView path, Disposition* disposition) {
+  if (disposition) *disposition = Disposition::Failed;
+  const KeyPath key(path);
+  if (!key.valid()) return std::nullopt;
+  SyncWithOtherInstances();
   // Under the write lock, a key to be created is not looked up first: inserting it
   // finds out whether it exists.
-  auto walk = [&](KeyId& id, bool lookUpLast) {
-    qsizetype i = parts;
-    id = 0;
-    while (i > 0) {
-      const auto known = resolved_.constFind(prefix(i - 1));
-      if (known != resolved_.cend()) {
-        id = *known;
-        break;
-      }
-      --i;
-    }
-    for (; i < parts; ++i) {
-      if (i + 1 == parts && !lookUpLast) break;
-      const qsizetype start = i ? ends[i - 1] + 1 : 0;
-      const std::optional<KeyId> child =
-          ChildKey(id, QByteArrayView(folded.constData() + start, ends[i] - start));
-      if (!child) break;
-      id = *child;
-      Remember(folded.left(ends[i]), id);
-    }
-    return i;
-  };
-  const bool locked = create && writing_ && !transactionLost_;
+  const bool locked = writing_ && !transactionLost_;
   KeyId id = 0;
-  qsizetype i = walk(id, !locked);
-  if (i == parts) {
+  qsizetype found = WalkKnownKeys(key, !locked, id);
+  if (found == key.parts()) {
     if (disposition) *disposition = Disposition::Opened;
     return id;
   }
-  if (!create) return std::nullopt;
-
   // Look again under the write lock: another instance may have made the key meanwhile.
   // A transaction that holds the lock already has just looked.
   Transaction t(*this);
   if (!t.IsActive()) return std::nullopt;
   if (!locked) {
     SyncWithOtherInstances();
-    i = walk(id, false);
+    found = WalkKnownKeys(key, false, id);
   }
   if (!Writable()) return std::nullopt;
-  const QList<QStringView> names = path.split(u'\\');
   bool created = false;
-  for (; i < parts; ++i) {
-    const qsizetype start = i ? ends[i - 1] + 1 : 0;
-    const QByteArrayView part(folded.constData() + start, ends[i] - start);
-    {
-      StatementUse st(st_->insertKey);
-      sqlite3_bind_int64(*st, 1, id);
-      st.BindText(2, names[i]);
-      st.BindUtf8(3, part);
-      if (sqlite3_step(*st) != SQLITE_DONE) {
-        Fail("creating a key");
-        return std::nullopt;
-      }
-    }
-    created = sqlite3_changes(db_.get()) > 0;
-    const std::optional<KeyId> child =
-        created ? std::optional<KeyId>(sqlite3_last_insert_rowid(db_.get())) : ChildKey(id, part);
-    if (!child) return std::nullopt;
-    id = *child;
-    Remember(folded.left(ends[i]), id);
-  }
-  if (!t.Commit()) return std::nullopt;
-  if (created) cursor_ = {};
+  const std::optional<KeyId> made = CreateMissingKeys(key, found, id, &created);
+  if (!made || !t.Commit()) return std::nullopt;
+  if (created) known_->cursor = {};
   if (disposition) *disposition = created ? Disposition::Created : Disposition::Opened;
-  return id;
-}
-
-void Registry::Remember(const QByteArray& foldedPath, KeyId id) {
-  if (resolved_.size() >= kMaxResolvedKeys) resolved_.clear();
-  resolved_.insert(foldedPath, id);
-}
-
-std::optional<Registry::KeyId> Registry::CreateKey(QStringView path, Disposition* disposition) {
-  return Resolve(path, true, disposition);
-}
-
-std::optional<Registry::KeyId> Registry::OpenKey(QStringView path) {
-  return Resolve(path, false, nullptr);
+  return made;
 }
 
 Registry::ValueName::ValueName(QStringView name)
@@ -467,22 +525,23 @@ std::optional<Registry::ReadBack> Registry::ReadValueBack(KeyId key, const Value
 
 std::optional<QString> Registry::EnumKey(KeyId key, int index) {
   if (index < 0) return std::nullopt;
-  // The cursor is dropped whenever another instance commits (see Resolve), so it is
+  // The cursor is dropped whenever another instance commits (SyncWithOtherInstances, which
+  // OpenKey ran for this key), so it is
   // only continued over a tree that has not changed.
-  const bool continues = cursor_.parent == key && cursor_.index + 1 == index;
+  const bool continues = known_->cursor.parent == key && known_->cursor.index + 1 == index;
   StatementUse st(continues ? st_->enumAfter : st_->enumAt);
   sqlite3_bind_int64(*st, 1, key);
   if (continues)
-    sqlite3_bind_int64(*st, 2, cursor_.lastId);
+    sqlite3_bind_int64(*st, 2, known_->cursor.lastId);
   else
     sqlite3_bind_int(*st, 2, index);
   const int rc = sqlite3_step(*st);
   if (rc != SQLITE_ROW) {
     if (rc != SQLITE_DONE) Fail("listing keys");
-    cursor_ = {};
+    known_->cursor = {};
     return std::nullopt;
   }
-  cursor_ = {key, index, sqlite3_column_int64(*st, 0)};
+  known_->cursor = {key, index, sqlite3_column_int64(*st, 0)};
   return ColumnText(*st, 1);
 }
 
@@ -581,12 +640,17 @@ bool Registry::DeleteKey(QStringView path) {
   return t.Commit();
 }
 
-void Registry::LimitFileSize(int extraPages) {
+void RegistryTestHooks::SetWriteFault(Registry& registry, WriteFault fault) {
+  registry.writeFault_ = std::move(fault);
+}
+
+void RegistryTestHooks::LimitFileSize(Registry& registry, int extraPages) {
   int pages = 0;
-  if (const Statement st = Prepare(db_.get(), "PRAGMA page_count");
+  if (const Statement st = Prepare(registry.db_.get(), "PRAGMA page_count");
       st && sqlite3_step(st.get()) == SQLITE_ROW)
     pages = sqlite3_column_int(st.get(), 0);
-  Exec(QByteArray("PRAGMA max_page_count=" + QByteArray::number(pages + extraPages)).constData());
+  registry.Exec(
+      QByteArray("PRAGMA max_page_count=" + QByteArray::number(pages + extraPages)).constData());
 }
 
 Registry* ActiveRegistry() {

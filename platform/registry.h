@@ -8,7 +8,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -57,6 +56,8 @@ class Registry {
   // long again, false gives up, and the operation fails with StoreError::Busy (as every
   // later wait does at once, until a handler is set again).
   using BusyHandler = std::function<bool(const std::optional<LockHolder>& holder)>;
+  // "another program", with its name and process where they are known, for messages.
+  static QString DescribeLockHolder(const std::optional<LockHolder>& holder);
 
   struct OpenFailure {
     StoreError code = StoreError::None;
@@ -151,23 +152,32 @@ class Registry {
   std::optional<LockHolder> FindLockHolder() const;
 
   // Groups writes so that they land together or not at all. A nested transaction joins
-  // the outermost, which alone commits or rolls back: a failed write inside it leaves
-  // what was written before, as the handheld's registry would. Rolls back in the
-  // destructor unless committed.
+  // the outermost, which alone commits or rolls back. By default a failed write inside it
+  // leaves what was written before, as the handheld's registry would; AllOrNothing makes
+  // any failure inside the outermost roll all of it back. When the write lock cannot be
+  // had, every write in the transaction's scope fails at once, without waiting again.
+  // Rolls back in the destructor unless committed.
+  enum class Atomicity { KeepEarlierWrites, AllOrNothing };
   class Transaction {
    public:
-    explicit Transaction(Registry& registry);
+    // lockWaitMs >= 0 bounds the wait for the write lock (for the outermost only), over
+    // any busy handler; below 0 the handler or the default wait applies.
+    explicit Transaction(Registry& registry, Atomicity atomicity = Atomicity::KeepEarlierWrites,
+                         int lockWaitMs = -1);
     ~Transaction();
     bool Commit();
-    // False when the write lock could not be had; nothing may be written then.
-    bool IsActive() const { return active_; }
+    // False when the write lock could not be had or the transaction is lost; nothing
+    // may be written then.
+    bool IsActive() const { return !done_ && !registry_.transactionLost_; }
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
    private:
     Registry& registry_;
-    bool active_ = false;
+    bool done_ = false;
   };
+  // Who held the lock when the last write transaction could not begin for it.
+  const std::optional<LockHolder>& RefusingLockHolder() const { return refusingHolder_; }
 
   // Holds one read snapshot across several reads, so that one store operation takes
   // the file's lock once instead of once per lookup. No writes inside it; inside a
@@ -183,13 +193,6 @@ class Registry {
     Registry& registry_;
     bool began_ = false;
   };
-
-  // Tests: a value write for which the hook answers true fails as a full disk would.
-  using WriteFault = std::function<bool(KeyId key, QStringView valueName)>;
-  void SetWriteFault(WriteFault fault) { writeFault_ = std::move(fault); }
-
-  // Tests: lets the file grow by at most that many pages, as a nearly full disk would.
-  void LimitFileSize(int extraPages);
 
   // The last SQLite error, for the one place that tells the user: its text, what it
   // means here, and SQLite's own (extended) result code.
@@ -210,13 +213,20 @@ class Registry {
   // The steps of Open (registry_open.cpp).
   struct OpenSteps;
   struct Statements;
+  // What is remembered of the tree between operations (registry.cpp).
+  struct KnownTree;
+  // A key path checked and folded once for its whole walk (registry.cpp).
+  class KeyPath;
+  // Faults the tests put in (platform/registry_test_hooks.h).
+  friend struct RegistryTestHooks;
   Registry(Database db, QString file);
   // SQLITE_OK, or the code of the first statement that could not be prepared.
   int PrepareStatements();
   static int OnBusy(void* registry, int count);
   bool Exec(const char* sql);
-  bool Begin();
+  void Begin(Atomicity atomicity, int lockWaitMs);
   bool CommitOutermost();
+  bool EndOutermost(bool commit);
   void RollbackOutermost();
   std::optional<KeyId> ChildKey(KeyId parent, QByteArrayView folded);
   sqlite3_stmt* ListingStatement(qsizetype values);
@@ -224,11 +234,15 @@ class Registry {
   template <typename Read>
   auto ReadValueRow(KeyId key, const ValueName& name, Read read)
       -> std::optional<decltype(read(static_cast<sqlite3_stmt*>(nullptr)))>;
-  std::optional<KeyId> Resolve(QStringView path, bool create, Disposition* disposition);
+  // The steps of OpenKey and CreateKey: from the longest path already known, each part
+  // looked up in turn; the number of parts found, id the last one's key.
+  qsizetype WalkKnownKeys(const KeyPath& path, bool lookUpLast, KeyId& id);
+  // Under the write lock: inserts parts from `from` on below id; whether one was new.
+  std::optional<KeyId> CreateMissingKeys(const KeyPath& path, qsizetype from, KeyId id,
+                                         bool* created);
   // Drops what is remembered of the tree when another instance has committed.
   void SyncWithOtherInstances();
   void ForgetResolved();
-  void Remember(const QByteArray& foldedPath, KeyId id);
   // Records the failure of what; rc is SQLite's code, 0 for the connection's last one.
   bool Fail(const char* what, int rc = 0);
   bool Writable();
@@ -239,9 +253,14 @@ class Registry {
   // Declared after db_, so every statement is finalised before the database closes.
   std::unique_ptr<Statements> st_;
   int transactionDepth_ = 0;
+  // Nothing more may be written in the outermost transaction: its lock was not had,
+  // SQLite rolled it back, or a write failed in an all-or-nothing one.
   bool transactionLost_ = false;
+  bool allOrNothing_ = false;
+  int lockWaitMs_ = -1;  // the bound of the wait under way, -1 for none
+  std::optional<LockHolder> refusingHolder_;
   bool writing_ = false;  // the outermost transaction holds the write lock
-  WriteFault writeFault_;
+  std::function<bool(KeyId key, QStringView valueName)> writeFault_;  // RegistryTestHooks
   QString lastError_;
   StoreError lastErrorCode_ = StoreError::None;
   int lastSqliteCode_ = 0;
@@ -250,21 +269,8 @@ class Registry {
   int busyPatienceMs_ = 0;
   bool busyGivenUp_ = false;
   int64_t busySinceMs_ = 0;
-  // Resolving a key walks its path one part at a time; the ids of keys already walked
-  // are remembered until a deletion, a rollback or another instance's commit. Values are
-  // never remembered.
-  static constexpr qsizetype kMaxResolvedKeys = 4096;
-  // Keyed by the folded path as UTF-8.
-  QHash<QByteArray, KeyId> resolved_;
-  int knownVersion_ = -1;
   bool snapshotChecked_ = false;
-  // Continues an enumeration by index without rescanning; dropped whenever keys may
-  // have come or gone.
-  struct EnumCursor {
-    KeyId parent = -1;
-    int index = -1;
-    KeyId lastId = 0;
-  } cursor_;
+  std::unique_ptr<KnownTree> known_;
 };
 
 // The store that SettingsStore works on; not owned. nullptr makes every store

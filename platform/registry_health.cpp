@@ -63,7 +63,9 @@ int Registry::OnBusy(void* self, int count) {
   const int64_t now = NowMs();
   if (count == 0) registry->busySinceMs_ = now;
   const int64_t waited = now - registry->busySinceMs_;
-  if (registry->busyHandler_) {
+  if (registry->lockWaitMs_ >= 0) {
+    if (waited >= registry->lockWaitMs_) return 0;
+  } else if (registry->busyHandler_) {
     if (registry->busyGivenUp_) return 0;
     if (waited >= registry->busyPatienceMs_) {
       if (!registry->busyHandler_(registry->FindLockHolder())) {
@@ -84,6 +86,15 @@ bool Registry::WaitUntilWritable() {
   if (!Exec("BEGIN IMMEDIATE")) return false;
   Exec("ROLLBACK");
   return true;
+}
+
+QString Registry::DescribeLockHolder(const std::optional<LockHolder>& holder) {
+  QString who = u"another program"_s;
+  if (holder && !holder->program.isEmpty())
+    who += u" (%1, process %2)"_s.arg(holder->program).arg(holder->pid);
+  else if (holder)
+    who += u" (process %1)"_s.arg(holder->pid);
+  return who;
 }
 
 std::optional<Registry::LockHolder> Registry::FindLockHolder() const {

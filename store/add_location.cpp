@@ -6,6 +6,7 @@
 #include "platform/message.h"
 #include "platform/numbers.h"
 #include "store/settings_store.h"
+#include "store/store_action.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,11 +33,17 @@ QString NameRefusal(const QString& name, const QString& which, QStringView famil
 
 // Every list cuts a city's row at its first "(" to find the city again; only the one
 // city whose fixed row text says otherwise may hold one.
+// Nor may a name whose row would lead back to another city's key ("Kolkata [Calcutta]"
+// is the row text of "Kolkata (Calcutta)"): deleting its row would delete that city.
 QString CityNameRefusal(const QString& name) {
   QString why = NameRefusal(name, u"City Name"_s, u"Cities\\");
-  if (why.isEmpty() && name.contains(u'(') && name != u"Kolkata (Calcutta)")
-    why = Refusal(u"The City Name cannot hold \"(\"."_s);
-  return why;
+  if (!why.isEmpty()) return why;
+  if (name.contains(u'(') && name != u"Kolkata (Calcutta)")
+    return Refusal(u"The City Name cannot hold \"(\"."_s);
+  const QString listedAs = CityKeyName(ShownCityName(CityDisplayName(name, u"")));
+  if (listedAs.compare(name, Qt::CaseInsensitive) != 0)
+    return Refusal(u"The City Name \"%1\" is how the lists show %2."_s.arg(name, listedAs));
+  return {};
 }
 
 // The typed degrees times 100.0, truncated toward zero, with the hemisphere's sign in
@@ -89,15 +96,23 @@ bool AddNewLocation(QObject* owner, const NewLocationEntry& entry, const ZoneRow
     return false;
   }
   const QString countryKey = u"Countries\\"_s + entry.countryName;
-  if (WriteString(countryKey, u"check", u"") == 1) {
-    WriteString(countryKey, u"NDD", OrNone(entry.ndd));
-    WriteString(countryKey, u"IDD", OrNone(entry.idd));
-    WriteString(countryKey, u"Visa", u"1-410-581-3836");
-    WriteString(countryKey, u"Master", u"1-314-542-7111");
-  }
-  const int r = AddCity(entry.cityName, entry.countryName, entry.airportCode, entry.countryCode,
-                        entry.areaCode, check.longitudeText, check.latitudeText,
-                        rows[size_t(entry.zoneRow)], owner);
+  int r = 2;
+  // The country's first-time values and the city land together or not at all; a name
+  // that is taken still leaves a new country stored, as it always has.
+  const bool stored = StoreAsOneAction(owner, [&] {
+    if (WriteString(countryKey, u"check", u"") == 1) {
+      WriteString(countryKey, u"NDD", OrNone(entry.ndd));
+      WriteString(countryKey, u"IDD", OrNone(entry.idd));
+      WriteString(countryKey, u"Visa", u"1-410-581-3836");
+      WriteString(countryKey, u"Master", u"1-314-542-7111");
+    }
+    r = StoreCity({entry.cityName, entry.countryName, entry.airportCode, entry.countryCode,
+                   entry.areaCode, check.longitudeText, check.latitudeText,
+                   rows[size_t(entry.zoneRow)]});
+  });
+  // Refused by the store: the user has been told, and the input stays for another try.
+  if (!stored) return false;
+  if (r == 1) TellCityExists(owner);
   return r != 1;
 }
 

@@ -40,9 +40,10 @@ NewLocationCheck CheckNewLocation(const NewLocationEntry& entry);
 
 // OK of Add New Location. A refusal is shown in a message box owned by owner and
 // nothing is stored. Otherwise the country's first-time values are written when its key
-// is new, then the city of zone rows[zoneRow] is added. True when the dialog closes:
-// false after a refusal and when the city name is taken (AddCity has said so; the new
-// country stays).
+// is new, then the city of zone rows[zoneRow] is added, all in one store action. True
+// when the dialog closes: false after a refusal, when the store refused the action
+// (nothing stored, the user told) and when the city name is taken (the new country
+// stays).
 bool AddNewLocation(QObject* owner, const NewLocationEntry& entry, const ZoneRows& rows);
 
 }  // namespace quorlith

@@ -5,6 +5,7 @@
 #include "display/colors.h"
 #include "display/painted_text.h"
 #include "platform/date_picker.h"
+#include "store/store_action.h"
 #include "store/working_date.h"
 
 namespace quorlith {
@@ -20,8 +21,8 @@ CChangeDateDlg::CChangeDateDlg(QWidget* parent)
     : CPaintedDialog(kTemplate, parent), picker_(ControlAs<QDateTimeEdit>(kDatePicker)) {}
 
 void CChangeDateDlg::OnOK() {
-  StoreWorkingDate(PickerSystemTime(*picker_));
-  accept();
+  const SystemTime picked = PickerSystemTime(*picker_);
+  if (StoreAsOneAction(this, [&] { StoreWorkingDate(picked); })) accept();
 }
 
 void CChangeDateDlg::OnCommand(int id) {

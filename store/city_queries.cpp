@@ -9,6 +9,7 @@
 #include "platform/utf8_text.h"
 #include "store/record_values.h"
 #include "store/settings_store.h"
+#include "store/store_action.h"
 #include "store/zone_clock.h"
 
 namespace quorlith {
@@ -195,44 +196,61 @@ void GetCityDetails(QStringView cityKeyName, int& longitudeOut, int& latitudeOut
   zoneTextOut = FormatZoneText(offset, zoneName);
 }
 
-int AddCity(QStringView cityName, QStringView country, QStringView airportCode,
-            QStringView countryCode, QStringView areaCode, QStringView longitudeText,
-            QStringView latitudeText, int zoneNumber, QObject* ownerWindow) {
-  const QString key = CityKey(cityName);
+int StoreCity(const NewCity& city) {
+  const QString key = CityKey(city.name);
+  // "Count" is read and raised in the same transaction as the key it counts: a kill or
+  // a second instance can neither leave a key unlisted nor lose an increment.
+  StoreAction action;
   const int r = CreateKey(key);
-  if (r == 1) {
-    ShowMessage(ownerWindow, u"City Name already exists, please choose a different name."_s);
-    return 1;
-  }
+  if (r == 1) return 1;
   // Without its key the values cannot land, and a raised "Count" would list a city
   // that is not there.
   if (r == 2) return 2;
-  WriteString(key, u"Longitude", longitudeText);
-  WriteString(key, u"Latitude", latitudeText);
-  WriteString(key, u"Airportcode", airportCode);
-  WriteString(key, u"Code", countryCode);
-  WriteString(key, u"Areacode", areaCode);
-  WriteString(key, u"Country", country);
-  WriteNumber(key, u"Timezone", uint32_t(zoneNumber));
+  WriteString(key, u"Longitude", city.longitudeText);
+  WriteString(key, u"Latitude", city.latitudeText);
+  WriteString(key, u"Airportcode", city.airportCode);
+  WriteString(key, u"Code", city.countryCode);
+  WriteString(key, u"Areacode", city.areaCode);
+  WriteString(key, u"Country", city.country);
+  WriteNumber(key, u"Timezone", uint32_t(city.zoneNumber));
   uint32_t count = 0;
   ReadNumber(kCities, kCount, count);
   WriteNumber(kCities, kCount, count + 1);
+  return action.Commit() ? 0 : 2;
+}
+
+void TellCityExists(QObject* ownerWindow) {
+  ShowMessage(ownerWindow, u"City Name already exists, please choose a different name."_s);
+}
+
+int AddCity(QStringView cityName, QStringView country, QStringView airportCode,
+            QStringView countryCode, QStringView areaCode, QStringView longitudeText,
+            QStringView latitudeText, int zoneNumber, QObject* ownerWindow) {
+  int r = 2;
+  const NewCity city{cityName, country,       airportCode,  countryCode,
+                     areaCode, longitudeText, latitudeText, zoneNumber};
+  if (!StoreAsOneAction(ownerWindow, [&] { r = StoreCity(city); })) return r == 1 ? 1 : 2;
+  // Told once the store's lock is given back, so no other instance waits on the box.
+  if (r == 1) TellCityExists(ownerWindow);
   return r;
 }
 
-void DeleteCity(QObject* ownerWindow, QStringView cityKeyName) {
+bool DeleteCity(QObject* ownerWindow, QStringView cityKeyName) {
   const QString key = CityKey(cityKeyName);
-  // No city has an empty name: "Cities\" alone names the whole family, which a list's
-  // padding row (a "Count" above the keys) must not delete.
-  if (cityKeyName.isEmpty() || !KeyExists(key)) {
-    ShowMessage(ownerWindow, u"City is not found in database"_s);
-    return;
-  }
-  DeleteKey(key);
-  uint32_t count = 0;
-  ReadNumber(kCities, kCount, count);
-  // A count that is already 0 is wrong; wrapping it to four billion would be worse.
-  if (count > 0) WriteNumber(kCities, kCount, count - 1);
+  bool found = false;
+  const bool stored = StoreAsOneAction(ownerWindow, [&] {
+    // No city has an empty name: "Cities\" alone names the whole family, which a list's
+    // padding row (a "Count" above the keys) must not delete.
+    found = !cityKeyName.isEmpty() && KeyExists(key);
+    if (!found) return;
+    DeleteKey(key);
+    uint32_t count = 0;
+    ReadNumber(kCities, kCount, count);
+    // A count that is already 0 is wrong; wrapping it to four billion would be worse.
+    if (count > 0) WriteNumber(kCities, kCount, count - 1);
+  });
+  if (stored && !found) ShowMessage(ownerWindow, u"City is not found in database"_s);
+  return stored;
 }
 
 }  // namespace quorlith

@@ -51,11 +51,32 @@ void GetCityCoordinates(QStringView cityKeyName, int& longitudeOut, int& latitud
 void GetCityDetails(QStringView cityKeyName, int& longitudeOut, int& latitudeOut,
                     QString& zoneTextOut, QString& airportOut, QString& countryOut);
 
-// 1 if the city exists already (nothing written, message shown), 0 when stored, 2 if its
-// key could not be created.
+// A city as AddCity stores it.
+struct NewCity {
+  QStringView name;
+  QStringView country;
+  QStringView airportCode;
+  QStringView countryCode;
+  QStringView areaCode;
+  QStringView longitudeText;
+  QStringView latitudeText;
+  int zoneNumber = 0;
+};
+// AddCity's writes without its messages, as part of the caller's store action (or an
+// action of its own): its key, seven values and the raised "Cities"/"Count" land
+// together or not at all. 1 if the city exists already (nothing written), 0 when
+// stored, 2 when it could not be.
+int StoreCity(const NewCity& city);
+// Add New Location's message for a city name that is taken.
+void TellCityExists(QObject* ownerWindow);
+
+// 1 if the city exists already (nothing written, message shown), 0 when stored, 2 if it
+// could not be stored (a store that refuses it is told in a box owned by ownerWindow).
 int AddCity(QStringView cityName, QStringView country, QStringView airportCode,
             QStringView countryCode, QStringView areaCode, QStringView longitudeText,
             QStringView latitudeText, int zoneNumber, QObject* ownerWindow);
-void DeleteCity(QObject* ownerWindow, QStringView cityKeyName);
+// Deletes the city with the "Count" that lists it, in one store action; tells when it is
+// not stored. False, having told the user, when the store refused the change.
+bool DeleteCity(QObject* ownerWindow, QStringView cityKeyName);
 
 }  // namespace quorlith

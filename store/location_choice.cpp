@@ -4,6 +4,7 @@
 #include "platform/message.h"
 #include "store/city_queries.h"
 #include "store/settings_store.h"
+#include "store/store_action.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,8 +22,9 @@ int FindCityRow(const QStringList& rows, QStringView name) {
   return FindStringRow(rows, name);
 }
 
-void ChooseLocation(QStringView rowText) {
-  WriteString(u"CityName", u"CityName", ShownCityName(rowText));
+bool ChooseLocation(QObject* owner, QStringView rowText) {
+  return StoreAsOneAction(owner,
+                          [&] { WriteString(u"CityName", u"CityName", ShownCityName(rowText)); });
 }
 
 DeleteOutcome DeleteLocation(QObject* owner, QStringView rowText) {
@@ -32,8 +34,7 @@ DeleteOutcome DeleteLocation(QObject* owner, QStringView rowText) {
     ShowAppMessage(owner, u"Sorry, This is your current location, it can't be deleted"_s);
     return DeleteOutcome::KeepOpen;
   }
-  DeleteCity(owner, CityKeyName(shown));
-  return DeleteOutcome::Close;
+  return DeleteCity(owner, CityKeyName(shown)) ? DeleteOutcome::Close : DeleteOutcome::KeepOpen;
 }
 
 }  // namespace quorlith

@@ -18,13 +18,14 @@ namespace quorlith {
 // row matches.
 int FindCityRow(const QStringList& rows, QStringView name);
 
-// Select Location, OK on a row: its shown name becomes the current location.
-void ChooseLocation(QStringView rowText);
+// Select Location, OK on a row: its shown name becomes the current location. False when
+// the store refused it (the user told in a box owned by owner): the dialog stays open.
+bool ChooseLocation(QObject* owner, QStringView rowText);
 
 enum class DeleteOutcome { Close, KeepOpen };
 // Delete City, "Delete" on a row. The current location is refused with a message owned
 // by owner and the dialog stays open; any other row's city is deleted (DeleteCity tells
-// when it is not stored) and the dialog closes.
+// when it is not stored) and the dialog closes, unless the store refused the deletion.
 DeleteOutcome DeleteLocation(QObject* owner, QStringView rowText);
 
 }  // namespace quorlith

@@ -8,7 +8,8 @@ CSelectLocationDlg::CSelectLocationDlg(QWidget* parent)
     : CCityListDlg(kTemplate, kCityList, parent) {}
 
 void CSelectLocationDlg::OnOK() {
-  if (const std::optional<QString> row = SelectedCity()) ChooseLocation(*row);
+  const std::optional<QString> row = SelectedCity();
+  if (row && !ChooseLocation(this, *row)) return;
   accept();
 }
 

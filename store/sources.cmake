@@ -8,6 +8,7 @@ target_sources(quorlith_core PRIVATE
   store/seed_import.cpp
   store/seed_text.cpp
   store/settings_store.cpp
+  store/store_action.cpp
   store/working_date.cpp
   store/zone_clock.cpp
   store/zone_rules.cpp

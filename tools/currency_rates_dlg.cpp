@@ -5,6 +5,7 @@
 
 #include "display/colors.h"
 #include "display/painted_text.h"
+#include "store/store_action.h"
 #include "tools/currency_controls.h"
 
 namespace quorlith {
@@ -40,8 +41,10 @@ void CCurrencyRatesDlg::OnSelEndOk(int row) {
 
 void CCurrencyRatesDlg::OnOK() {
   // Row by row, so of two rows on one country the later one's rate stays.
-  for (int k = 0; k < kCurrencyRows; ++k) SaveSelectedRate(pickers_[k], rates_[k]);
-  accept();
+  const bool stored = StoreAsOneAction(this, [&] {
+    for (int k = 0; k < kCurrencyRows; ++k) SaveSelectedRate(pickers_[k], rates_[k]);
+  });
+  if (stored) accept();
 }
 
 void CCurrencyRatesDlg::OnCommand(int id) {

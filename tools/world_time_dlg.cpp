@@ -9,6 +9,7 @@
 #include "store/city_controls.h"
 #include "store/city_queries.h"
 #include "store/settings_store.h"
+#include "store/store_action.h"
 #include "tools/world_clock.h"
 #include "tools/world_time_cities.h"
 
@@ -91,11 +92,13 @@ void CWorldTimeDlg::OnTimer() {
 }
 
 void CWorldTimeDlg::SaveWorldCities() {
-  for (int i = 0; i < 4; ++i) {
-    const QStringView storeName = kSlotLooks[i].storeName;
-    WriteString(storeName, storeName, SelectedCityName(slots_[i].combo));
-  }
-  accept();
+  const bool stored = StoreAsOneAction(this, [&] {
+    for (int i = 0; i < 4; ++i) {
+      const QStringView storeName = kSlotLooks[i].storeName;
+      WriteString(storeName, storeName, SelectedCityName(slots_[i].combo));
+    }
+  });
+  if (stored) accept();
 }
 
 void CWorldTimeDlg::OnCommand(int id) {

@@ -18,9 +18,25 @@ import hand_tables as H
 import report
 import select_cities as L
 import sources as S
+import verify_sources as V
 import zones as Z
 
 RATE_DATE = '2026-09-29'
+# The sources that npm does not pin: a build on others would give other files.
+VERSIONS = {'tzdata': '2026f', 'python3-phonenumbers': '8.12.57'}
+
+
+def check_versions(go_on):
+    import phonenumbers
+    found = {'tzdata': S.tz_version(), 'python3-phonenumbers': phonenumbers.__version__}
+    other = ['%s %s (this build was made with %s)' % (k, found[k], v)
+             for k, v in VERSIONS.items() if found[k] != v]
+    if other:
+        msg = 'other source versions: ' + ', '.join(other)
+        if not go_on:
+            S.fail(msg + '; run with --any-version to build on them all the same')
+        print('build: ' + msg, file=sys.stderr)
+    return found
 
 
 def write_lines(name, lines):
@@ -29,7 +45,8 @@ def write_lines(name, lines):
             f.write(line + '\n')
 
 
-def main():
+def main(go_on=False):
+    found = check_versions(go_on)
     dump = S.npm_dump()
     countries, euro, notes = N.build_countries(dump['regions'], RATE_DATE)
     zones = Z.Zones()
@@ -71,11 +88,26 @@ def main():
     report.write_tables(sel, chosen, countries, ports)
     report.write_report(sel, chosen, countries, euro, ports, zones, area_log + notes +
                         sel.notes)
+    found['google-libphonenumber'] = V.write_tables(countries)
+    S.write_tsv('verify/versions.tsv', '''\
+The versions of the tz database and the phone metadata the build read.
+Written by build.py.''', ('source', 'version'), sorted(found.items()))
     print('tzdata %s: %d zones, %d cities, %d countries' % (
         S.tz_version(), len(zones.records), len(city_lines), len(countries) + 1))
 
 
 if __name__ == '__main__':
-    main()
+    go_on = '--any-version' in sys.argv[1:]
+    main(go_on)
     import check
-    sys.exit(check.main())
+    import verify
+    status = check.main()
+    v = verify.Verifier(go_on)
+    ok = v.run()
+    text = v.report()
+    with open(os.path.join(S.HERE, 'report.txt'), 'a', encoding='utf-8', newline='\n') as f:
+        f.write('\n' + text)
+    print(v.report(detail=False), end='')
+    for failure in v.failures:
+        print('error:', failure)
+    sys.exit(status or (0 if ok else 1))

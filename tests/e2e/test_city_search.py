@@ -4,15 +4,15 @@ first, then the first row the name begins (from the second row on, the first las
 import unittest
 
 from driver import Driver
-from test_world_time import WIDER_SEEDS
-from world_cities import DECEMBER, selected_text, set_string
+from shared import DISTANCE, QUICK_DIAL, TIME_CALC, WORLD_TIME, selected_text, set_string
+from world_cities import DECEMBER, WIDER_SEEDS
 
 # (dialog, command, the pickers that open on the current city)
 CURRENT_CITY_PICKERS = [
-    ("Time Calculator", 32796, [1049]),
-    ("Distance Calculator", 32791, [1001, 1035]),
-    ("Quick Dial", 32775, [1001, 1014]),
-    ("World Time", 32795, [1049]),  # its first slot, with no City1 stored
+    ("Time Calculator", TIME_CALC, [1049]),
+    ("Distance Calculator", DISTANCE, [1001, 1035]),
+    ("Quick Dial", QUICK_DIAL, [1001, 1014]),
+    ("World Time", WORLD_TIME, [1049]),  # its first slot, with no City1 stored
 ]
 # (what, current city, the row every picker above shows)
 SEARCHES = [
@@ -40,7 +40,7 @@ class CitySearchTest(unittest.TestCase):
         with Driver(seeds=WIDER_SEEDS, **DECEMBER) as d:
             for i, name in enumerate(["Birmingham", "LONDON", "Atlantis", ""]):
                 set_string(d, f"City{i + 1}", f"City{i + 1}", name)
-            d.send("command", id=32796)
+            d.send("command", id=TIME_CALC)
             # An empty name is no choice yet: the fourth opens on World Time's Tokyo.
             self.assertEqual([selected_text(d, c) for c in [1050, 1051, 1052, 1053]],
                              ["Birmingham (United Kingdom)", "London (United Kingdom)", None,

@@ -8,10 +8,9 @@ import unittest
 from unittest import mock
 
 from driver import Driver, DriverError
+from shared import (CURRENCY, RATES, SHOPPING, SHOPPING_BUTTON, UNITS, UNITS_BUTTON,
+                    controls)
 
-CURRENCY, RATES = 32790, 32792
-UNITS_MENU, UNITS_BUTTON = 32774, 32787
-SHOPPING_MENU, SHOPPING_BUTTON = 32776, 32785
 PICKERS = [1033, 1034, 1036, 1038, 1040]
 FIELDS = [1032, 1035, 1037, 1039, 1041]
 
@@ -40,10 +39,6 @@ RATE_TEXT = {EUROPE: "0.916257", FRANCE: "0.916257", JAPAN: "0.0067", MEXICO: "0
 def single(x):
     """x rounded to single precision, as the rates and row 5's amount are read."""
     return struct.unpack("f", struct.pack("f", x))[0]
-
-
-def controls(d):
-    return {c["id"]: c for c in d.send("controls")["controls"]}
 
 
 def amounts(d):
@@ -173,7 +168,7 @@ class CommaDecimalLocaleCase(unittest.TestCase):
             d.send("type", id=FIELDS[4], text="2,5")
             self.assertEqual(amounts(d)[:2], ["2.00", "1.83"], "the comma ends the number")
             d.send("click", id=1)
-            d.send("command", id=UNITS_MENU)
+            d.send("command", id=UNITS)
             d.send("select", id=1001, text="Temperature")
             d.send("select", id=1017, text="°K")
             d.send("type", id=1019, text="0")
@@ -186,7 +181,7 @@ class UnitsAndShoppingCase(unittest.TestCase):
 
     def test_units_open_fresh_from_the_menu_and_the_button(self):
         with Driver() as d:
-            for command in (UNITS_MENU, UNITS_BUTTON, UNITS_MENU):
+            for command in (UNITS, UNITS_BUTTON, UNITS):
                 d.send("command", id=command)
                 self.assertEqual(d.send("state")["top"]["caption"], "Units Conversion")
                 shown = controls(d)
@@ -217,7 +212,7 @@ class UnitsAndShoppingCase(unittest.TestCase):
 
     def test_shopping_opens_fresh_from_the_menu_and_the_button(self):
         with Driver() as d:
-            for command in (SHOPPING_MENU, SHOPPING_BUTTON):
+            for command in (SHOPPING, SHOPPING_BUTTON):
                 d.send("command", id=command)
                 self.assertEqual(d.send("state")["top"]["caption"], "Shopping Information")
                 shown = controls(d)

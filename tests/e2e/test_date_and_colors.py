@@ -5,22 +5,18 @@ import tempfile
 import unittest
 
 from driver import Driver
+from shared import BLACK, BLUE, CHANGE_DATE, PREFERENCES, SELECT_LOCATION, TIME_INFO, top
 
 ZONES = "4,Pacific Standard Time,Pacific Daylight Time,480,2,0,3,1,0,11\n"
 CITIES = "Seattle, WA[USA]-12233,4761,4,1,206,SEA\n"
 SEEDS = {"zones": ZONES, "cities": CITIES}
 JANUARY = {"local": "2026-01-15T10:00:00", "utc": "2026-01-15T18:00:00"}
-BLUE, BLACK, WHITE, RED = "#0000ff", "#000000", "#ffffff", "#ff0000"
+RED = "#ff0000"
 
-TIME_INFO, CHANGE_DATE, PREFERENCES, SELECT_LOCATION = 32772, 32777, 32793, 32778
 PICKER = 1007
 BACKGROUND, TEXT, HEADER = 1040, 1041, 1042
 PALETTE = ["BLACK", "BLUE", "DARK BLUE", "DARK RED", "GRAY", "GREEN", "LIGHT GRAY",
            "LIGHT GREEN", "RED", "WHITE", "YELLOW"]
-
-
-def top(d):
-    return d.send("state")["top"]
 
 
 def working_date(d):

@@ -4,10 +4,9 @@ import math
 import unittest
 
 from driver import Driver
-from test_moon_phase import store_tree
-from world_cities import BLACK, BLUE, ROWS, SEEDS, controls, set_string, text_rows, top
+from shared import BLACK, BLUE, DISTANCE, controls, set_string, store_tree, text_rows, top
+from world_cities import ROWS, SEEDS
 
-DISTANCE = 32791
 FROM, TO, SPEED, UNIT = 1001, 1035, 1065, 1066
 LABELS = [(10, 15, "From", BLUE), (10, 45, "To", BLUE), (10, 80, "Speed", BLUE),
           (15, 140, "Distance:", BLACK), (15, 170, "Time at above speed:", BLACK)]

@@ -7,12 +7,12 @@ import tempfile
 import unittest
 
 from driver import Driver, DriverError, png_size
+from shared import ABOUT, ABOUT_BOX, BLACK, BLUE
 
 ZONES = "4,Pacific Standard Time,Pacific Daylight Time,480,2,0,3,1,0,11\n"
 CITIES = "Seattle, WA[USA]-12233,4761,4,1,206,SEA\n"
 SEEDS = {"zones": ZONES, "cities": CITIES}
 JULY = {"local": "2026-07-15T05:00:00", "utc": "2026-07-15T12:00:00"}
-BLUE, BLACK = "#0000ff", "#000000"
 
 
 def text_rows(answer):
@@ -65,8 +65,8 @@ class HomeViewTest(unittest.TestCase):
 class AboutBoxTest(unittest.TestCase):
     def test_about_boxes_open_by_command_and_close_by_click(self):
         cases = [  # command, caption, template, first line, OK button
-            (32789, "About Quorlith...", 169, (70, 20, "Quorlith V3.0", BLACK), 1),
-            (57664, "About Quorlith", 100, (40, 20, "Quorlith", BLACK), 1002),
+            (ABOUT_BOX, "About Quorlith...", 169, (70, 20, "Quorlith V3.0", BLACK), 1),
+            (ABOUT, "About Quorlith", 100, (40, 20, "Quorlith", BLACK), 1002),
         ]
         with Driver(seeds=SEEDS, **JULY) as d:
             for command, caption, template, first, ok in cases:
@@ -91,7 +91,7 @@ class AboutBoxTest(unittest.TestCase):
         folder = pathlib.Path(tempfile.mkdtemp(prefix="quorlith-shots-"))
         self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
         with Driver(seeds=SEEDS, **JULY) as d:
-            d.send("command", id=32789)
+            d.send("command", id=ABOUT_BOX)
             d.send("screenshot", path=str(folder / "about.png"))
             # 144 x 94 dialog units at x * 5 / 3 and y * 7 / 4
             self.assertEqual(png_size(folder / "about.png"), (240, 165))
@@ -204,7 +204,7 @@ class ProtocolTest(unittest.TestCase):
 
     def test_end_of_input_ends_with_status_zero_even_with_a_dialog_open(self):
         d = Driver(seeds=SEEDS, **JULY)
-        d.send("command", id=32789)
+        d.send("command", id=ABOUT_BOX)
         self.assertFalse(d.send("quit", check=False)["ok"])
         self.assertEqual(d.close(), 0)
 

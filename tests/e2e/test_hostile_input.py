@@ -4,7 +4,7 @@ crash, no window may show "nan" or "inf", and the store must stay sound with no 
 name holding a backslash. docs/testing.md shows the table.
 
 A dialog built later is one more row of SWEEP; test_every_editable_control_is_swept
-fails until it has one.
+fails until it has one. ctest runs the sweep in CTEST_PARTS parts side by side.
 """
 
 import concurrent.futures
@@ -15,6 +15,8 @@ import sqlite3
 import unittest
 
 from driver import Driver
+from shared import (ADD_ANGLES, ADD_CITY, COMMANDS, CURRENCY, PHONE_INFO, QUICK_DIAL, RATES,
+                    SHOPPING, TIME_INFO, TWILIGHT, UNITS, in_first_part, this_part, top)
 
 ZONES = (
     "4,Pacific Standard Time,Pacific Daylight Time,480,2,0,3,1,0,11\n"
@@ -34,15 +36,8 @@ SEEDS = {"zones": ZONES, "cities": CITIES, "phone": PHONE}
 JULY = {"local": "2026-07-15T05:00:00", "utc": "2026-07-15T12:00:00"}
 CURRENT_CITY = "Seattle, WA"
 
-TIME_INFO, PHONE_INFO, UNITS, QUICK_DIAL, SHOPPING = 32772, 32773, 32774, 32775, 32776
-ADD_CITY, TWILIGHT, ADD_ANGLES, CURRENCY, RATES = 32779, 32780, 32781, 32790, 32792
 PICKERS = [1033, 1034, 1036, 1038, 1040]
 AMOUNTS = [1032, 1035, 1037, 1039, 1041]
-
-# Every command of the menus and the toolbar; those whose dialog is built open one.
-COMMANDS = [32772, 32773, 32774, 32775, 32776, 32777, 32778, 32779, 32780, 32781, 32783,
-            32784, 32785, 32786, 32787, 32788, 32789, 32790, 32791, 32792, 32793, 32794,
-            32795, 32796, 57664]
 
 
 class Pick:
@@ -130,11 +125,8 @@ NOT_A_NUMBER = re.compile(r"\b(nan|inf)\b", re.IGNORECASE)
 # row's other rows are sound.
 RATES_GIVEN = {"Europe": "0.916257", "Japan": "0.0067", "Mexico": "0.05",
                "United Kingdom": "1.25", "USA": "1"}
-ROWS_PER_DRIVER = 6  # a dialog of more rows is swept by several drivers side by side
-
-
-def top(d):
-    return d.send("state")["top"]
+ROWS_PER_DRIVER = 2  # a dialog of more rows is swept by several drivers
+CTEST_PARTS = 12
 
 
 def shown_texts(d, kind, skip=None):
@@ -298,16 +290,19 @@ class HostileInputTest(unittest.TestCase):
             self.assert_nothing_shows_nan(d, f"the home view after {rows[-1][0]}", "main")
 
     def test_every_edit_takes_every_input(self):
-        # One driver per run of rows, several side by side: typing 5,000 characters one
-        # key at a time is most of the time, and it is the driver's, not this script's.
-        workers = min(4, os.cpu_count() or 1)
+        # One driver per run of rows: typing 5,000 characters one key at a time is most of
+        # the time, and it is the driver's, not this script's. A part of the sweep that
+        # ctest runs beside the others runs its drivers one after the other.
+        workers = 1 if os.environ.get("QUORLITH_E2E_PART") else min(4, os.cpu_count() or 1)
         with concurrent.futures.ThreadPoolExecutor(workers) as pool:
-            runs = [(rows, pool.submit(self.run_job, rows)) for rows in jobs()]
+            runs = [(rows, pool.submit(self.run_job, rows)) for rows in this_part(jobs())]
             for rows, run in runs:
                 with self.subTest(dialog=rows[0][0], controls=[row[2] for row in rows]):
                     run.result()
 
     def test_every_editable_control_is_swept(self):
+        if not in_first_part():
+            self.skipTest("checked in the sweep's first part")
         with Driver(seeds=SEEDS, **JULY) as d:
             templates = {}  # command: the template of the dialog it opens
             needed = []  # (command, template, caption, control)

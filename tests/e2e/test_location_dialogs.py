@@ -3,6 +3,8 @@
 import unittest
 
 from driver import Driver
+from shared import ADD_CITY as ADD, DELETE_CITY as DELETE, SELECT_LOCATION as SELECT
+from shared import controls, read, top
 
 ZONES = (
     "4,Pacific Standard Time,Pacific Daylight Time,480,2,0,3,1,0,11\n"
@@ -20,25 +22,12 @@ SEEDS = {"zones": ZONES, "cities": CITIES, "phone": PHONE}
 JANUARY = {"local": "2026-01-15T10:00:00", "utc": "2026-01-15T18:00:00"}
 BLUE, BLACK = "#0000ff", "#000000"
 
-SELECT, ADD, DELETE = 32778, 32779, 32784
 KOLKATA, KOLKATA_ROW = "Kolkata (Calcutta)", "Kolkata [Calcutta] (India)"
 SEATTLE_ROW = "Seattle, WA (USA)"
 REFUSED = "The City cannot be added!  "
 CITY, COUNTRY, AIRPORT, CODE, AREA = 1006, 1007, 1008, 1009, 1010
 LONGITUDE, LATITUDE, IDD, NDD = 1011, 1012, 1013, 1014
 ZONE, NORTH_SOUTH, EAST_WEST = 1001, 1021, 1022
-
-
-def controls(d):
-    return {c["id"]: c for c in d.send("controls")["controls"]}
-
-
-def top(d):
-    return d.send("state")["top"]
-
-
-def read(d, key, value):
-    return d.send("reg_get", key=key, value=value)["data"]
 
 
 def values(d, key):

@@ -2,19 +2,15 @@
 
 import pathlib
 import shutil
-import struct
 import tempfile
 import unittest
-import zlib
 
 from driver import Driver, png_size
+from shared import BITMAPS, BLACK, BLUE, MOON_PHASE, WHITE, read_png, store_tree, text_rows
 
-MOON_PHASE = 32794
 TEMPLATE, PICKER, OK = 180, 1046, 1
-BITMAPS = pathlib.Path(__file__).resolve().parents[2] / "res" / "bitmaps"
 # Local time and UTC differ, so a dialog reading the wrong one shows other figures.
 NEW_YEAR = {"local": "2001-01-01T12:00:00", "utc": "2001-01-01T20:00:00"}
-BLUE, BLACK, WHITE = "#0000ff", "#000000", "#ffffff"
 PICTURE_X, PICTURE_Y, PICTURE_SIZE = 100, 50, 50
 LABELS = ["Moon Age:", "Moon Phase:", "% Luminated:", "Lunation:", "Moon/Earth:"]
 ROWS = [110, 130, 150, 170, 190]
@@ -36,56 +32,6 @@ BUCKETS = [
 SAMPLE = [0, *range(2, 49, 4), 49]
 
 
-def read_png(path):
-    """Rows of "#rrggbb" names of a non-interlaced 8-bit RGB/RGBA or palette PNG."""
-    data = pathlib.Path(path).read_bytes()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        raise ValueError(f"{path} is not a PNG file")
-    pos, packed, palette = 8, b"", None
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        pos += 12 + length
-        if kind == b"IHDR":
-            width, height, depth, color, _, _, interlace = struct.unpack(">IIBBBBB", body)
-        elif kind == b"PLTE":
-            palette = [body[i:i + 3] for i in range(0, length, 3)]
-        elif kind == b"IDAT":
-            packed += body
-    channels = {2: 3, 3: 1, 6: 4}.get(color)
-    if interlace or channels is None or (color != 3 and depth != 8) or depth not in (1, 2, 4, 8):
-        raise ValueError(f"{path}: colour type {color}, depth {depth}, interlace {interlace}")
-    bits = depth * channels
-    stride, step = (width * bits + 7) // 8, max(1, bits // 8)
-    raw = zlib.decompress(packed)
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        start = y * (stride + 1)
-        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
-        for i in range(stride):
-            a = line[i - step] if i >= step else 0
-            b, c = previous[i], previous[i - step] if i >= step else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 255
-            elif kind == 2:
-                line[i] = (line[i] + b) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        previous = line
-        if color == 3:
-            per_byte, mask = 8 // depth, (1 << depth) - 1
-            pixels = [palette[(line[x // per_byte] >> (8 - depth * (x % per_byte + 1))) & mask]
-                      for x in range(width)]
-        else:
-            pixels = [line[x * channels:x * channels + 3] for x in range(width)]
-        rows.append(["#" + bytes(p).hex() for p in pixels])
-    return rows
-
-
 def expected_cell(bitmap):
     """The 50 x 50 cell as painted: the bitmap one to one inside a black outline."""
     rows = read_png(BITMAPS / f"bitmap_{bitmap}.png")
@@ -105,21 +51,9 @@ def cell_mismatches(color_at, cell, coordinates):
     return wrong
 
 
-def text_rows(driver):
-    return [(t["x"], t["y"], t["text"], t["color"]) for t in driver.send("texts")["texts"]]
-
-
 def picker(driver):
     [control] = [c for c in driver.send("controls")["controls"] if c["id"] == PICKER]
     return control["date"], control["time"]
-
-
-def store_tree(driver, key=""):
-    """Every key below `key` with its values, to compare the store before and after."""
-    tree = {key: driver.send("reg_values", key=key)["values"]}
-    for name in driver.send("reg_keys", key=key)["keys"]:
-        tree.update(store_tree(driver, f"{key}\\{name}" if key else name))
-    return tree
 
 
 class MoonPhaseDialogTest(unittest.TestCase):

@@ -3,6 +3,7 @@
 import unittest
 
 from driver import Driver
+from shared import PHONE_INFO, PHONE_INFO_BUTTON, QUICK_DIAL, QUICK_DIAL_BUTTON, controls
 
 PHONE = (
     "USA,1-410-581-3836,1-314-542-7111,011,1,US Dollar,1\n"
@@ -32,8 +33,6 @@ CITIES = (
 SEEDS = {"phone": PHONE, "cities": CITIES}
 BLUE, BLACK = "#0000ff", "#000000"
 
-PHONE_INFO, PHONE_INFO_BUTTON = 32773, 32783
-QUICK_DIAL, QUICK_DIAL_BUTTON = 32775, 32786
 YOU_ARE_IN, DESTINATION, AREA_CODE, PHONE_NO, YOU_DIAL = 1001, 1014, 1010, 1015, 1016
 PHONE_LABELS = ["City Name", "Country Name", "Country Code", "Area Code", "Intl. Dial Code",
                 "Nat. Dial Code", "VisaCard Toll", "MasterCard Toll"]
@@ -116,10 +115,6 @@ INFO_CASES = [
     ("a current city with no key: its name and seven empty rows", "Atlantis",
      ["Atlantis", "", "", "", "", "", "", ""]),
 ]
-
-
-def controls(d):
-    return {c["id"]: c for c in d.send("controls")["controls"]}
 
 
 def set_city(d, shown):

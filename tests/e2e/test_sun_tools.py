@@ -3,6 +3,7 @@
 import unittest
 
 from driver import Driver, ask, expect_answers, whole
+from shared import ADD_ANGLES, TIME_INFO, TIME_INFO_BUTTON, TWILIGHT, controls, read, top
 
 ZONES = (
     "4,Pacific Standard Time,Pacific Daylight Time,480,2,0,3,1,0,11\n"
@@ -17,8 +18,6 @@ SEEDS = {"zones": ZONES, "cities": CITIES}
 JANUARY = {"local": "2026-01-15T10:00:00", "utc": "2026-01-15T18:00:00"}
 BLUE, BLACK = "#0000ff", "#000000"
 
-TIME_INFO, TWILIGHT, ADD_ANGLES = 32772, 32780, 32781
-TIME_INFO_BUTTON = 32788
 TIME_INFO_LABELS = ["Location", "Date", "Dawn", "Sunrise", "Sunset", "Dusk", "Day Length"]
 BUILT_IN = ["Astronomical Twilight", "Civil Twilight", "Nautical Twilight"]
 REFUSED = "Your method cannot be added!  "
@@ -27,18 +26,6 @@ REFUSED = "Your method cannot be added!  "
 def set_working_date(d, day, month, year):
     for name, number in (("Day", day), ("Month", month), ("Year", year)):
         d.send("reg_set", key="CurrentDate", value=name, type="number", data=number)
-
-
-def read(d, key, value):
-    return d.send("reg_get", key=key, value=value)["data"]
-
-
-def controls(d):
-    return {c["id"]: c for c in d.send("controls")["controls"]}
-
-
-def top(d):
-    return d.send("state")["top"]
 
 
 def add_method(d, name, dawn, dusk):

@@ -3,12 +3,10 @@
 import unittest
 
 from driver import Driver
-from test_moon_phase import store_tree
-from test_world_time import WIDER_SEEDS
-from world_cities import (BLACK, BLUE, DECEMBER, ROWS, SEEDS, controls, selected_text,
-                          set_string, text_rows, top)
+from shared import (BLACK, BLUE, TIME_CALC, controls, selected_text, set_string, store_tree,
+                    text_rows, top)
+from world_cities import DECEMBER, ROWS, SEEDS, WIDER_SEEDS
 
-TIME_CALC = 32796
 DATE, TIME, SOURCE = 1055, 1048, 1049
 TARGETS = [1050, 1051, 1052, 1053, 1054]
 LABELS = [(5, 20, "You are in:", BLUE), (5, 90, "Time in other parts of the world:", BLUE)]

@@ -4,11 +4,10 @@ import tempfile
 import unittest
 
 from driver import Driver
-from test_moon_phase import BITMAPS, read_png, store_tree
-from world_cities import (BLACK, CITIES, DECEMBER, ROWS, SEEDS, WHITE, ZONES, controls, read,
-                          selected_text, set_string, text_rows, top)
+from shared import (BITMAPS, BLACK, WHITE, WORLD_TIME, controls, read, read_png, selected_text,
+                    set_string, store_tree, text_rows, top)
+from world_cities import DECEMBER, ROWS, SEEDS, WIDER_SEEDS
 
-WORLD_TIME = 32795
 COMBOS = [1049, 1048, 1050, 1047]
 SLOT_COLORS = ["#ff0000", "#00ff00", "#0000ff", "#ffff00"]
 LEGENDS = [(5, 165), (130, 165), (5, 215), (130, 215)]
@@ -17,15 +16,6 @@ GREY = "#b4b4b4"
 CHOSEN = ["Seattle, WA", "London", "Kolkata [Calcutta]", "Sydney, NSW"]
 # Marker corners: trunc(lon 0.01 28/45 + 117), trunc(57 - lat 0.01 26/45).
 MARKERS = [(40, 29), (116, 27), (171, 43), (211, 76)]
-# Cities whose names begin alike, and the three that a first opening looks for.
-WIDER_SEEDS = {
-    "zones": ZONES + "15,Eastern Standard Time,Eastern Daylight Time,300,2,0,3,1,0,11\n"
-                     "88,Tokyo Standard Time,Tokyo Daylight Time,-540,0,0,0,0,0,0\n",
-    "cities": CITIES + "Birmingham, AL[USA]-8680,3352,15,1,205,BHM\n"
-                       "Birmingham[United Kingdom]-190,5248,34,44,121,BHX\n"
-                       "New York, NY[USA]-7401,4071,15,1,212,JFK\n"
-                       "Tokyo[Japan]13969,3569,88,81,3,HND\n",
-}
 # Longitude and latitude (hundredths of a degree) and December's offset of each row.
 CITY_FACTS = {
     "Seattle, WA (USA)": (-12233, 4761, -8), "London (United Kingdom)": (-13, 5151, 0),

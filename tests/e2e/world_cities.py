@@ -1,4 +1,4 @@
-"""Seeds and helpers shared by the World Time, Time Calculator and Distance tests."""
+"""Seeds of the World Time, Time Calculator and Distance tests."""
 
 ZONES = (
     "4,Pacific Standard Time,Pacific Daylight Time,480,2,0,3,1,0,11\n"
@@ -14,6 +14,15 @@ CITIES = (
     "Sydney, NSW[Australia]15121,-3387,91,61,2,SYD\n"
 )
 SEEDS = {"zones": ZONES, "cities": CITIES}
+# Cities whose names begin alike, and the three that a first opening looks for.
+WIDER_SEEDS = {
+    "zones": ZONES + "15,Eastern Standard Time,Eastern Daylight Time,300,2,0,3,1,0,11\n"
+                     "88,Tokyo Standard Time,Tokyo Daylight Time,-540,0,0,0,0,0,0\n",
+    "cities": CITIES + "Birmingham, AL[USA]-8680,3352,15,1,205,BHM\n"
+                       "Birmingham[United Kingdom]-190,5248,34,44,121,BHX\n"
+                       "New York, NY[USA]-7401,4071,15,1,212,JFK\n"
+                       "Tokyo[Japan]13969,3569,88,81,3,HND\n",
+}
 # In the sorted lists.
 ROWS = [
     "Greenwich (United Kingdom)",
@@ -25,30 +34,3 @@ ROWS = [
 # Noon UTC at the December solstice: Seattle keeps standard time (-8), Sydney daylight
 # time (+11), whatever date a tool works on.
 DECEMBER = {"local": "2001-12-21T04:00:00", "utc": "2001-12-21T12:00:00"}
-BLUE, BLACK, WHITE = "#0000ff", "#000000", "#ffffff"
-
-
-def controls(d):
-    return {c["id"]: c for c in d.send("controls")["controls"]}
-
-
-def selected_text(d, control_id):
-    c = controls(d)[control_id]
-    return None if c["selected"] is None else c["items"][c["selected"]]
-
-
-def text_rows(d):
-    return [(t["x"], t["y"], t["text"], t["color"]) for t in d.send("texts")["texts"]]
-
-
-def read(d, key, value):
-    answer = d.send("reg_get", key=key, value=value)
-    return answer["data"] if answer["type"] != "none" else None
-
-
-def set_string(d, key, value, data):
-    d.send("reg_set", key=key, value=value, type="string", data=data)
-
-
-def top(d):
-    return d.send("state")["top"]

@@ -130,7 +130,7 @@ void StoreDateAndTwilight() {
   WriteNumber(u"CurrentDate", u"Month", 12);
   WriteNumber(u"CurrentDate", u"Year", 2001);
   LoadTwilightChoices(nullptr);
-  ChooseTwilightMethod(1, QStringLiteral("Civil Twilight"));
+  ChooseTwilightMethod(nullptr, 1, QStringLiteral("Civil Twilight"));
 }
 
 void StoreCurrencies() {

@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
+
+#include "driver/control_input.h"
 
 namespace quorlith::test {
 
@@ -28,25 +27,7 @@ void OnNextModal(std::function<void(QWidget* modal)> action) {
 }
 
 void ClickComboRow(QComboBox* combo, int row) {
-  // An editable combo opens its list from the arrow only; a click elsewhere goes into
-  // its text part.
-  QStyleOptionComboBox option;
-  option.initFrom(combo);
-  option.editable = combo->isEditable();
-  option.subControls = QStyle::SC_All;
-  const QRect arrow =
-      combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
-  QTest::mouseClick(combo, Qt::LeftButton, {}, arrow.center());
-  QAbstractItemView* list = combo->view();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
-  // The list ignores a release that comes sooner than a double click after it opened.
-  QTest::qWait(QApplication::doubleClickInterval() + 50);
-  const QModelIndex index = list->model()->index(row, combo->modelColumn());
-  list->scrollTo(index);
-  const QPoint at = list->visualRect(index).center();
-  QTest::mouseMove(list->viewport(), at);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-  ASSERT_FALSE(list->isVisible()) << "the click closes the list";
+  ASSERT_TRUE(quorlith::ClickComboRow(combo, row)) << "the click closes the list";
 }
 
 void TypeInto(QLineEdit* edit, const QString& text) {

@@ -32,8 +32,8 @@ class WindowTest : public StoreTest {
 // Runs action on the modal dialog that opens next (once the event loop turns).
 void OnNextModal(std::function<void(QWidget* modal)> action);
 
-// Opens the combo's drop-down list with a click on its arrow and clicks the row, as the
-// user would, so that the combo reports the row as activated.
+// Opens the combo's drop-down list and clicks the row as the driver's select does, so
+// that the combo reports the row as activated.
 void ClickComboRow(QComboBox* combo, int row);
 
 // Replaces the edit's text by typing, as the user would: select all, then the characters

@@ -72,7 +72,7 @@ class LocationChoiceTest : public test::StoreTest {
 };
 
 TEST_F(LocationChoiceTest, ChoosingKolkataStoresItsShownName) {
-  ChooseLocation(u"Kolkata [Calcutta] (India)");
+  ChooseLocation(nullptr, u"Kolkata [Calcutta] (India)");
   EXPECT_EQ(CurrentCityShownName(), u"Kolkata [Calcutta]");
   EXPECT_EQ(CurrentCityKeyName(), u"Kolkata (Calcutta)");
 }
@@ -105,7 +105,7 @@ TEST_F(LocationChoiceTest, ARowWithoutACityDeletesNothing) {
 }
 
 TEST_F(LocationChoiceTest, KolkataAsTheCurrentCityIsNotDeleted) {
-  ChooseLocation(u"Kolkata [Calcutta] (India)");
+  ChooseLocation(nullptr, u"Kolkata [Calcutta] (India)");
   EXPECT_EQ(DeleteLocation(&owner_, u"Kolkata [Calcutta] (India)"), DeleteOutcome::KeepOpen);
   EXPECT_EQ(SubKeys(u"Cities"_s).size(), 3);
 }

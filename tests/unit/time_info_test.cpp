@@ -88,7 +88,7 @@ TEST_F(TimeInfoTest, WithoutAChosenMethodBothAnglesAreZero) {
                                         u"4:20 PM", u"4:14 PM", u"8 Hours and 25 minutes"}));
 
   LoadTwilightChoices(nullptr);
-  ChooseTwilightMethod(1, u"Civil Twilight"_s);
+  ChooseTwilightMethod(nullptr, 1, u"Civil Twilight"_s);
   const TimeInfoValues civil = LoadTimeInfo();
   EXPECT_EQ(civil[2], u"7:18 AM");
   EXPECT_EQ(civil[5], u"4:56 PM");

@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include "astro/twilight_methods.h"
+#include "platform/registry_test_hooks.h"
 #include "store/settings_store.h"
 #include "unit/angle_refusal_cases.h"
 #include "unit/test_support.h"
@@ -32,8 +33,8 @@ class TwilightMethodsTest : public test::StoreTest {
   }
   // Value writes named valueName fail while it is set.
   void FailWritesOf(const QString& valueName) {
-    registry_->SetWriteFault(
-        [valueName](Registry::KeyId, QStringView name) { return name == valueName; });
+    RegistryTestHooks::SetWriteFault(
+        *registry_, [valueName](Registry::KeyId, QStringView name) { return name == valueName; });
   }
   QStringList MessageTexts() const {
     QStringList texts;
@@ -110,7 +111,7 @@ TEST_F(TwilightMethodsTest, ChoosingAMethodCopiesItsAngles) {
   EXPECT_EQ(dusk, u"120");
   EXPECT_FALSE(KeyExists(u"DawnAngle"_s)) << "reading a row stores nothing";
 
-  ChooseTwilightMethod(1, u"Civil Twilight"_s);
+  ChooseTwilightMethod(nullptr, 1, u"Civil Twilight"_s);
   EXPECT_EQ(Text(u"DDMethod"_s, u"DDMethod"_s), u"Civil Twilight");
   EXPECT_EQ(Text(u"DawnAngle"_s, u"DawnAngle"_s), u"60");
   EXPECT_EQ(Text(u"DuskAngle"_s, u"DuskAngle"_s), u"60");
@@ -127,12 +128,12 @@ TEST_F(TwilightMethodsTest, ChoosingAMethodCopiesItsAngles) {
 
 TEST_F(TwilightMethodsTest, NoSelectedRowStoresNothing) {
   LoadTwilightChoices(&owner_);
-  ChooseTwilightMethod(-1, QString());
+  ChooseTwilightMethod(nullptr, -1, QString());
   EXPECT_FALSE(KeyExists(u"DDMethod"_s));
   EXPECT_FALSE(KeyExists(u"DawnAngle"_s));
 
-  ChooseTwilightMethod(2, u"Nautical Twilight"_s);
-  ChooseTwilightMethod(-1, QString());
+  ChooseTwilightMethod(nullptr, 2, u"Nautical Twilight"_s);
+  ChooseTwilightMethod(nullptr, -1, QString());
   EXPECT_EQ(Text(u"DDMethod"_s, u"DDMethod"_s), u"Nautical Twilight");
   EXPECT_EQ(Text(u"DuskAngle"_s, u"DuskAngle"_s), u"120");
 }
@@ -277,48 +278,55 @@ TEST_F(TwilightMethodsTest, CounterWithoutACountCannotBeRead) {
   EXPECT_FALSE(KeyExists(u"0"_s)) << "an existing counter is not seeded";
 }
 
-TEST_F(TwilightMethodsTest, CountThatCannotBeRaisedStillAddsTheKey) {
+// A method is added whole or not at all: whichever of its four writes fails, nothing of
+// it is stored, the user hears once why, and the dialog keeps the entry.
+TEST_F(TwilightMethodsTest, AMethodWhoseWriteFailsIsNotAddedAndTheDialogStaysOpen) {
   LoadTwilightChoices(&owner_);
-  FailWritesOf(u"NumMethods"_s);
-  EXPECT_EQ(AddTwilightMethod(&owner_, u"Test", u"19.5", u"9"), AddMethodOutcome::Close);
-  registry_->SetWriteFault(nullptr);
-  EXPECT_EQ(MessageTexts(), QStringList{u"Error Seting Value"_s});
-  EXPECT_EQ(Count(), 3u);
-  EXPECT_EQ(Text(u"3"_s, u"3"_s), u"Test");
-}
-
-TEST_F(TwilightMethodsTest, NameThatCannotBeWrittenKeepsTheDialogOpenAndCounted) {
-  LoadTwilightChoices(&owner_);
-  FailWritesOf(u"3"_s);
-  EXPECT_EQ(AddTwilightMethod(&owner_, u"Test", u"19.5", u"9"), AddMethodOutcome::KeepOpen);
-  registry_->SetWriteFault(nullptr);
-  EXPECT_TRUE(messages_.messages.empty());
-  EXPECT_EQ(Count(), 4u);
-  EXPECT_FALSE(KeyExists(u"3\\Dawn"_s));
-  EXPECT_EQ(LoadTwilightChoices(&owner_).methods.value(3), u"");
-}
-
-TEST_F(TwilightMethodsTest, AngleThatCannotBeWrittenClosesQuietly) {
-  LoadTwilightChoices(&owner_);
-  FailWritesOf(u"DawnAngle"_s);
-  EXPECT_EQ(AddTwilightMethod(&owner_, u"Test", u"19.5", u"9"), AddMethodOutcome::Close);
-  registry_->SetWriteFault(nullptr);
-  EXPECT_TRUE(messages_.messages.empty());
-  EXPECT_EQ(Text(u"3"_s, u"3"_s), u"Test");
-  EXPECT_FALSE(KeyExists(u"3\\Dusk"_s));
-}
-
-TEST_F(TwilightMethodsTest, FirstOpeningThatCannotCountSaysSoAndSeedsAnyway) {
-  FailWritesOf(u"NumMethods"_s);
-  const TwilightChoices choices = LoadTwilightChoices(&owner_);
-  registry_->SetWriteFault(nullptr);
-  EXPECT_EQ(MessageTexts(), (QStringList{u"Error Seting Value"_s, u"Error Reading Key"_s}));
-  EXPECT_TRUE(choices.methods.isEmpty());
-  EXPECT_EQ(Text(u"2"_s, u"2"_s), u"Nautical Twilight");
-  for (const test::RecordedMessage& m : messages_.messages) {
-    EXPECT_EQ(m.caption, u"Quorlith");
-    EXPECT_EQ(m.owner, &owner_);
+  for (const QString& failing : {u"NumMethods"_s, u"3"_s, u"DawnAngle"_s, u"DuskAngle"_s}) {
+    SCOPED_TRACE(failing.toStdString());
+    messages_.messages.clear();
+    FailWritesOf(failing);
+    EXPECT_EQ(AddTwilightMethod(&owner_, u"Test", u"19.5", u"9"), AddMethodOutcome::KeepOpen);
+    RegistryTestHooks::SetWriteFault(*registry_, nullptr);
+    ASSERT_EQ(messages_.messages.size(), 1u);
+    EXPECT_TRUE(messages_.messages[0].text.startsWith(u"Quorlith could not store this change"));
+    EXPECT_TRUE(messages_.messages[0].text.contains(u"Nothing was stored"));
+    EXPECT_EQ(messages_.messages[0].owner, &owner_);
+    EXPECT_EQ(Count(), 3u);
+    EXPECT_FALSE(KeyExists(u"3"_s));
   }
+  EXPECT_EQ(AddTwilightMethod(&owner_, u"Test", u"19.5", u"9"), AddMethodOutcome::Close);
+  EXPECT_EQ(Count(), 4u);
+  EXPECT_EQ(Text(u"3\\Dusk"_s, u"DuskAngle"_s), u"90");
+}
+
+TEST_F(TwilightMethodsTest, TheChosenMethodIsStoredWithBothAnglesOrNotAtAll) {
+  LoadTwilightChoices(&owner_);
+  ASSERT_TRUE(ChooseTwilightMethod(&owner_, 2, u"Nautical Twilight"_s));
+  for (const QString& failing : {u"DDMethod"_s, u"DawnAngle"_s, u"DuskAngle"_s}) {
+    SCOPED_TRACE(failing.toStdString());
+    FailWritesOf(failing);
+    EXPECT_FALSE(ChooseTwilightMethod(&owner_, 1, u"Civil Twilight"_s));
+    RegistryTestHooks::SetWriteFault(*registry_, nullptr);
+    EXPECT_EQ(Text(u"DDMethod"_s, u"DDMethod"_s), u"Nautical Twilight");
+    EXPECT_EQ(Text(u"DawnAngle"_s, u"DawnAngle"_s), u"120");
+    EXPECT_EQ(Text(u"DuskAngle"_s, u"DuskAngle"_s), u"120");
+  }
+}
+
+TEST_F(TwilightMethodsTest, FirstOpeningThatCannotCountSeedsNothingUntilItCan) {
+  FailWritesOf(u"NumMethods"_s);
+  TwilightChoices choices = LoadTwilightChoices(&owner_);
+  RegistryTestHooks::SetWriteFault(*registry_, nullptr);
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_TRUE(messages_.messages[0].text.contains(u"Nothing was stored"));
+  EXPECT_EQ(messages_.messages[0].caption, u"Quorlith");
+  EXPECT_EQ(messages_.messages[0].owner, &owner_);
+  EXPECT_TRUE(choices.methods.isEmpty());
+  EXPECT_FALSE(KeyExists(u"MethodCounter"_s));
+  EXPECT_FALSE(KeyExists(u"0"_s)) << "no method without the count that lists it";
+  choices = LoadTwilightChoices(&owner_);
+  EXPECT_EQ(choices.methods, kBuiltIn);
 }
 
 TEST_F(TwilightMethodsTest, StoreThatCannotBeOpenedListsNothing) {
@@ -331,7 +339,7 @@ TEST_F(TwilightMethodsTest, StoreThatCannotBeOpenedListsNothing) {
 TEST_F(TwilightMethodsTest, SeedingStopsAtANameItCannotWrite) {
   FailWritesOf(u"1"_s);
   SeedTwilightMethods();
-  registry_->SetWriteFault(nullptr);
+  RegistryTestHooks::SetWriteFault(*registry_, nullptr);
   EXPECT_EQ(Text(u"0"_s, u"0"_s), u"Astronomical Twilight");
   EXPECT_EQ(Text(u"0\\Dusk"_s, u"DuskAngle"_s), u"180");
   EXPECT_TRUE(KeyExists(u"1"_s));
