@@ -403,10 +403,13 @@ class LabelActivation final : public QAccessible::ActivationObserver {
  public:
   void accessibilityActiveChanged(bool active) override {
     if (!active) return;
-    for (QWidget* top : QApplication::topLevelWidgets())
-      for (QWidget* window : top->findChildren<QWidget*>() << top)
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      QList<QWidget*> windows = top->findChildren<QWidget*>();
+      windows.append(top);
+      for (QWidget* window : windows)
         if (PaintedTexts* kept = TextsOf(window); kept && kept->painted)
           SyncControlLabels(window, kept->texts);
+    }
   }
 };
 
