@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPoint>
@@ -48,6 +49,9 @@ PaintJournal* ActivePaintJournal();
 std::vector<PaintedText> CollectPaintedTexts(QWidget* widget);
 
 QFont SystemFont();
+// The width of text in font, as TextOut fills its background: measured once a font and
+// text.
+int MeasuredTextWidth(const QFont& font, const QString& text);
 
 class PaintDc {
  public:
@@ -96,6 +100,7 @@ class PaintDc {
   QWidget* painted_ = nullptr;  // the widget painted, when a painted window holds it
   std::vector<PaintedText> drawn_;
   QFont font_;
+  QHash<QString, int>* widths_;  // of texts in font_, measured once
   Rgb text_{0, 0, 0};
   Rgb background_{0xFF, 0xFF, 0xFF};
 };
