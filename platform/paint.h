@@ -36,6 +36,19 @@ struct PaintedText {
   friend bool operator==(const PaintedText&, const PaintedText&) = default;
 };
 
+// A picture as a screen reader is told of it: where it is (client pixels), what it is
+// and what it shows.
+struct PaintedPicture {
+  WinRect rect;
+  QString name;
+  QString description;
+
+  friend bool operator==(const PaintedPicture& a, const PaintedPicture& b) {
+    return a.rect.left == b.rect.left && a.rect.top == b.rect.top && a.rect.right == b.rect.right &&
+           a.rect.bottom == b.rect.bottom && a.name == b.name && a.description == b.description;
+  }
+};
+
 // Receives every text any PaintDc draws while it is installed.
 class PaintJournal {
  public:
@@ -91,6 +104,8 @@ class PaintDc {
   void SetPixel(int x, int y, Rgb color);
   // SetPixel for every pixel of the rectangle, in one fill; the text background stays.
   void SetPixels(const WinRect& rect, Rgb color);
+  // Names a picture just drawn for screen readers; nothing is drawn.
+  void DescribePicture(const WinRect& rect, const QString& name, const QString& description);
 
  private:
   void Line(QPoint from, QPoint to, Rgb pen);
@@ -99,6 +114,7 @@ class PaintDc {
   QPainter& painter_;
   QWidget* painted_ = nullptr;  // the widget painted, when a painted window holds it
   std::vector<PaintedText> drawn_;
+  std::vector<PaintedPicture> pictures_;
   QFont font_;
   QHash<QString, int>* widths_;  // of texts in font_, measured once
   Rgb text_{0, 0, 0};
