@@ -6,6 +6,7 @@ target_sources(quorlith_core PRIVATE
   app/first_start.cpp
   app/home_values.cpp
   app/startup_texts.cpp
+  app/terminal_command.cpp
   app/update_zones.cpp
   app/zone_refresh.cpp
 )
