@@ -32,9 +32,10 @@ int RunOnStore(const char* option, QTextStream& err, const std::function<int()>&
         << " yet; start Quorlith once, then run " << option << " again." << Qt::endl;
     return 1;
   }
+  // A damaged, empty or locked store is never put aside, initialised or waited for.
   Registry::OpenFailure failure;
-  std::unique_ptr<Registry> registry = Registry::Open(StoreFilePath(), &failure);
-  if (registry && !registry->QuickCheck(&failure.detail)) registry.reset();
+  std::unique_ptr<Registry> registry = Registry::Open(
+      StoreFilePath(), &failure, nullptr, 0, {.quickCheckFirst = true, .takeEmptyFile = false});
   if (!registry) {
     err << "quorlith: cannot open its data file " << StoreFilePath() << " (" << failure.detail
         << "); the file has been left as it is." << Qt::endl;
