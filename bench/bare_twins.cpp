@@ -39,13 +39,17 @@ ControlSnapshot SnapshotControl(QWidget& control) {
   } else if (auto* edit = qobject_cast<QLineEdit*>(&control)) {
     s.text = edit->text();
     s.cursor = edit->cursorPosition();
+    s.textMargins = edit->textMargins();
   } else if (auto* combo = qobject_cast<QComboBox*>(&control)) {
     for (int i = 0; i < combo->count(); ++i) s.rows << combo->itemText(i);
     s.currentRow = combo->currentIndex();
     s.text = combo->currentText();
     // A style of its own changes how the combo draws and opens.
     if (combo->style() != QApplication::style()) s.style = combo->style();
-    if (combo->lineEdit()) s.cursor = combo->lineEdit()->cursorPosition();
+    if (combo->lineEdit()) {
+      s.cursor = combo->lineEdit()->cursorPosition();
+      s.textMargins = combo->lineEdit()->textMargins();
+    }
   } else if (auto* list = qobject_cast<QListWidget*>(&control)) {
     for (int i = 0; i < list->count(); ++i) {
       s.rows << list->item(i)->text();
@@ -128,6 +132,7 @@ QWidget* BareControl(const ControlTemplate& c, const ControlSnapshot& s, QWidget
     case ControlKind::Edit: {
       auto* edit = new QLineEdit(s.text, parent);
       edit->setReadOnly(c.styles & kStyleReadOnly);
+      edit->setTextMargins(s.textMargins);
       edit->setCursorPosition(s.cursor);
       return edit;
     }
@@ -145,6 +150,7 @@ QWidget* BareControl(const ControlTemplate& c, const ControlSnapshot& s, QWidget
       combo->setCurrentIndex(s.currentRow);
       if (combo->isEditable()) {
         combo->setEditText(s.text);
+        combo->lineEdit()->setTextMargins(s.textMargins);
         combo->lineEdit()->setCursorPosition(s.cursor);
       }
       return combo;

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QList>
 #include <QLocale>
+#include <QMargins>
 #include <QPixmap>
 #include <QRect>
 #include <QSize>
@@ -50,6 +51,7 @@ struct ControlSnapshot {
   Qt::ScrollBarPolicy verticalScrollBar = Qt::ScrollBarAsNeeded;
   // Of a list box's rows: their height, and the width of the widest.
   QSize rowSize;
+  QMargins textMargins;      // of an edit or an editable combo's edit
   bool autoDefault = false;  // of a button
   QStyle* style = nullptr;   // of a combo with a style of its own (not owned)
 };
