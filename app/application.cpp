@@ -14,7 +14,6 @@
 #include "platform/paint.h"
 #include "platform/painted_accessibility.h"
 #include "platform/resources.h"
-#include "platform/screen_scale.h"
 #include "res/image_resources.h"
 #include "res/menu_resources.h"
 
@@ -53,7 +52,6 @@ bool COrvanetravelApp::InitInstance() {
 bool COrvanetravelApp::CreateMainWindow() {
   if (!document_.OnNewDocument()) return false;
   frame_ = std::make_unique<CMainFrame>(&document_);
-  ChooseDesktopScale(*frame_);
   frame_->show();
   frame_->repaint();
   return true;
