@@ -24,4 +24,5 @@ target_sources(quorlith_ui PRIVATE
   platform/resources.cpp
   platform/screen_scale.cpp
   platform/sorted_rows.cpp
+  platform/uniform_rows.cpp
 )
