@@ -1,6 +1,5 @@
-// quorlith-driver: the program on Qt's offscreen platform (or, with --on-display, on the
-// session's display), run by the line protocol on standard input and output (see
-// docs/testing.md).
+// quorlith-driver: the program on Qt's offscreen platform, run by the line protocol
+// on standard input and output (see docs/testing.md).
 
 #include <unistd.h>
 #include <QApplication>
@@ -34,7 +33,6 @@ struct Options {
   QString home;
   std::optional<SystemTime> local;
   std::optional<SystemTime> utc;
-  bool onDisplay = false;  // the session's display instead of the offscreen platform
 };
 
 // Keeps the message of a start-up that ends the program instead of showing it: there
@@ -71,10 +69,6 @@ std::optional<Options> ParseOptions(int argc, char** argv, QString* error) {
   QString utc;
   for (int i = 1; i < argc; ++i) {
     const QString arg = QString::fromLocal8Bit(argv[i]);
-    if (arg == u"--on-display"_s) {
-      options.onDisplay = true;
-      continue;
-    }
     QString* target = arg == u"--home"_s    ? &options.home
                       : arg == u"--local"_s ? &local
                       : arg == u"--utc"_s   ? &utc
@@ -112,11 +106,14 @@ int main(int argc, char** argv) {
   if (!options) {
     std::fprintf(stderr,
                  "quorlith-driver: %s\nusage: quorlith-driver --home DIR "
-                 "[--local YYYY-MM-DDTHH:MM:SS --utc YYYY-MM-DDTHH:MM:SS] [--on-display]\n",
+                 "[--local YYYY-MM-DDTHH:MM:SS --utc YYYY-MM-DDTHH:MM:SS]\n",
                  qPrintable(error));
     return kBadArguments;
   }
-  if (!options->onDisplay) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The accessibility check runs the driver on a real (virtual) X display, whose bridge
+  // carries the accessible tree to the desktop's accessibility bus.
+  const QByteArray platform = qgetenv("QUORLITH_DRIVER_PLATFORM");
+  qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
   int qtArgc = 1;  // our own options are not Qt's
   QApplication application(qtArgc, argv);
   QCoreApplication::setApplicationName(u"Quorlith"_s);

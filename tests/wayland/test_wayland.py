@@ -238,8 +238,8 @@ class WaylandTest(unittest.TestCase):
 
     def check_dialogs(self, weston, scale):
         """Two dialogs opened through the driver: titles, fixed sizes, owner, scale."""
-        env = dict(weston.app_env, WAYLAND_DEBUG="client")
-        driver = Driver(seeds=seeds(), env=env, on_display=True)
+        env = dict(weston.app_env, WAYLAND_DEBUG="client", QUORLITH_DRIVER_PLATFORM="wayland")
+        driver = Driver(seeds=seeds(), env=env)
         try:
             self.assertEqual(weston.wait_for(MAIN_WINDOW[0])[1:], MAIN_WINDOW[1:])
             for command, title, width, height in DIALOGS:
