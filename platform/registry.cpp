@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/registry_sqlite.h"
+#include "platform/registry_test_hooks.h"
 
 using namespace Qt::StringLiterals;
 
@@ -95,8 +96,74 @@ struct Registry::Statements {
   Statement endRead;
 };
 
+// Key ids are the only thing remembered between operations, never values: walking a
+// path takes one lookup a part, and the same few paths are walked again and again. All of
+// it is forgotten on a deletion, a rollback or another instance's commit.
+struct Registry::KnownTree {
+  static constexpr qsizetype kMaxKeys = 4096;
+  QHash<QByteArray, KeyId> ids;  // by folded path, as UTF-8
+  int dataVersion = -1;          // SQLite's data_version when the ids were last good
+  // Continues an enumeration by index without rescanning; dropped whenever keys may
+  // have come or gone.
+  struct EnumCursor {
+    KeyId parent = -1;
+    int index = -1;
+    KeyId lastId = 0;
+  } cursor;
+
+  void Remember(const QByteArray& foldedPath, KeyId id) {
+    if (ids.size() >= kMaxKeys) ids.clear();
+    ids.insert(foldedPath, id);
+  }
+};
+
+// One folding serves the whole walk: part i's key is the folded path up to ends_[i].
+class Registry::KeyPath {
+ public:
+  // A trailing backslash is ignored; valid() says whether every part can name a key.
+  explicit KeyPath(QStringView path) {
+    // The root is the empty path; a lone backslash names no key.
+    if (!path.isEmpty()) {
+      if (path.endsWith(u'\\')) path.chop(1);
+      for (QStringView part : path.tokenize(u'\\')) {
+        if (!CanNameKey(part)) return;
+        names_.push_back(part);
+      }
+    }
+    folded_ = Fold(path);
+    if (!folded_.isEmpty()) {
+      for (qsizetype at = folded_.indexOf('\\'); at >= 0; at = folded_.indexOf('\\', at + 1))
+        ends_.push_back(at);
+      ends_.push_back(folded_.size());
+    }
+    valid_ = true;
+  }
+  bool valid() const { return valid_; }
+  qsizetype parts() const { return ends_.size(); }
+  // The folded path of part i's key, the key to the known ids.
+  QByteArray Prefix(qsizetype i) const {
+    return i + 1 == parts() ? folded_ : QByteArray::fromRawData(folded_.constData(), ends_[i]);
+  }
+  QByteArray OwnedPrefix(qsizetype i) const { return folded_.left(ends_[i]); }
+  // Part i folded, and as it was given.
+  QByteArrayView Folded(qsizetype i) const {
+    const qsizetype start = i ? ends_[i - 1] + 1 : 0;
+    return {folded_.constData() + start, ends_[i] - start};
+  }
+  QStringView Name(qsizetype i) const { return names_[i]; }
+
+ private:
+  bool valid_ = false;
+  QByteArray folded_;
+  QVarLengthArray<qsizetype, 8> ends_;
+  QVarLengthArray<QStringView, 8> names_;
+};
+
 Registry::Registry(Database db, QString file)
-    : db_(std::move(db)), st_(std::make_unique<Statements>()), file_(std::move(file)) {}
+    : db_(std::move(db)),
+      st_(std::make_unique<Statements>()),
+      file_(std::move(file)),
+      known_(std::make_unique<KnownTree>()) {}
 
 Registry::~Registry() {
   if (transactionDepth_ > 0) Exec("ROLLBACK");
@@ -270,14 +337,14 @@ void Registry::SyncWithOtherInstances() {
     StatementUse st(st_->dataVersion);
     if (sqlite3_step(*st) == SQLITE_ROW) version = sqlite3_column_int(*st, 0);
   }
-  if (version == knownVersion_) return;
-  knownVersion_ = version;
+  if (version == known_->dataVersion) return;
+  known_->dataVersion = version;
   ForgetResolved();
 }
 
 void Registry::ForgetResolved() {
-  resolved_.clear();
-  cursor_ = {};
+  known_->ids.clear();
+  known_->cursor = {};
 }
 
 bool Registry::CanNameKey(QStringView name) {
@@ -296,111 +363,90 @@ bool Registry::CanNameKey(QStringView name) {
   return true;
 }
 
-std::optional<Registry::KeyId> Registry::Resolve(QStringView path, bool create,
-                                                 Disposition* disposition) {
-  if (disposition) *disposition = Disposition::Failed;
-  // A trailing backslash is ignored; every part must be able to name a key.
-  if (!path.isEmpty()) {
-    if (path.endsWith(u'\\')) path.chop(1);
-    for (QStringView part : path.tokenize(u'\\'))
-      if (!CanNameKey(part)) return std::nullopt;
+qsizetype Registry::WalkKnownKeys(const KeyPath& path, bool lookUpLast, KeyId& id) {
+  qsizetype i = path.parts();
+  id = 0;
+  for (; i > 0; --i) {
+    const auto known = known_->ids.constFind(path.Prefix(i - 1));
+    if (known != known_->ids.cend()) {
+      id = *known;
+      break;
+    }
   }
+  for (; i < path.parts(); ++i) {
+    if (i + 1 == path.parts() && !lookUpLast) break;
+    const std::optional<KeyId> child = ChildKey(id, path.Folded(i));
+    if (!child) break;
+    id = *child;
+    known_->Remember(path.OwnedPrefix(i), id);
+  }
+  return i;
+}
 
+std::optional<Registry::KeyId> Registry::CreateMissingKeys(const KeyPath& path, qsizetype from,
+                                                           KeyId id, bool* created) {
+  *created = false;
+  for (qsizetype i = from; i < path.parts(); ++i) {
+    {
+      StatementUse st(st_->insertKey);
+      sqlite3_bind_int64(*st, 1, id);
+      st.BindText(2, path.Name(i));
+      st.BindUtf8(3, path.Folded(i));
+      if (sqlite3_step(*st) != SQLITE_DONE) {
+        Fail("creating a key");
+        return std::nullopt;
+      }
+    }
+    // A key that exists already was left alone by the insert and is looked up instead.
+    *created = sqlite3_changes(db_.get()) > 0;
+    const std::optional<KeyId> child =
+        *created ? std::optional<KeyId>(sqlite3_last_insert_rowid(db_.get()))
+                 : ChildKey(id, path.Folded(i));
+    if (!child) return std::nullopt;
+    id = *child;
+    known_->Remember(path.OwnedPrefix(i), id);
+  }
+  return id;
+}
+
+std::optional<Registry::KeyId> Registry::OpenKey(QStringView path) {
+  const KeyPath key(path);
+  if (!key.valid()) return std::nullopt;
   SyncWithOtherInstances();
-  // One folding serves the whole walk: part i's key is the folded path up to ends[i].
-  const QByteArray folded = Fold(path);
-  QVarLengthArray<qsizetype, 8> ends;
-  if (!folded.isEmpty()) {
-    for (qsizetype at = folded.indexOf('\\'); at >= 0; at = folded.indexOf('\\', at + 1))
-      ends.push_back(at);
-    ends.push_back(folded.size());
-  }
-  const qsizetype parts = ends.size();
-  auto prefix = [&](qsizetype i) {
-    return i + 1 == parts ? folded : QByteArray::fromRawData(folded.constData(), ends[i]);
-  };
+  KeyId id = 0;
+  if (WalkKnownKeys(key, true, id) < key.parts()) return std::nullopt;
+  return id;
+}
 
+std::optional<Registry::KeyId> Registry::CreateKey(QStringView path, Disposition* disposition) {
+  if (disposition) *disposition = Disposition::Failed;
+  const KeyPath key(path);
+  if (!key.valid()) return std::nullopt;
+  SyncWithOtherInstances();
   // Under the write lock, a key to be created is not looked up first: inserting it
   // finds out whether it exists.
-  auto walk = [&](KeyId& id, bool lookUpLast) {
-    qsizetype i = parts;
-    id = 0;
-    while (i > 0) {
-      const auto known = resolved_.constFind(prefix(i - 1));
-      if (known != resolved_.cend()) {
-        id = *known;
-        break;
-      }
-      --i;
-    }
-    for (; i < parts; ++i) {
-      if (i + 1 == parts && !lookUpLast) break;
-      const qsizetype start = i ? ends[i - 1] + 1 : 0;
-      const std::optional<KeyId> child =
-          ChildKey(id, QByteArrayView(folded.constData() + start, ends[i] - start));
-      if (!child) break;
-      id = *child;
-      Remember(folded.left(ends[i]), id);
-    }
-    return i;
-  };
-  const bool locked = create && writing_ && !transactionLost_;
+  const bool locked = writing_ && !transactionLost_;
   KeyId id = 0;
-  qsizetype i = walk(id, !locked);
-  if (i == parts) {
+  qsizetype found = WalkKnownKeys(key, !locked, id);
+  if (found == key.parts()) {
     if (disposition) *disposition = Disposition::Opened;
     return id;
   }
-  if (!create) return std::nullopt;
-
   // Look again under the write lock: another instance may have made the key meanwhile.
   // A transaction that holds the lock already has just looked.
   Transaction t(*this);
   if (!t.IsActive()) return std::nullopt;
   if (!locked) {
     SyncWithOtherInstances();
-    i = walk(id, false);
+    found = WalkKnownKeys(key, false, id);
   }
   if (!Writable()) return std::nullopt;
-  const QList<QStringView> names = path.split(u'\\');
   bool created = false;
-  for (; i < parts; ++i) {
-    const qsizetype start = i ? ends[i - 1] + 1 : 0;
-    const QByteArrayView part(folded.constData() + start, ends[i] - start);
-    {
-      StatementUse st(st_->insertKey);
-      sqlite3_bind_int64(*st, 1, id);
-      st.BindText(2, names[i]);
-      st.BindUtf8(3, part);
-      if (sqlite3_step(*st) != SQLITE_DONE) {
-        Fail("creating a key");
-        return std::nullopt;
-      }
-    }
-    created = sqlite3_changes(db_.get()) > 0;
-    const std::optional<KeyId> child =
-        created ? std::optional<KeyId>(sqlite3_last_insert_rowid(db_.get())) : ChildKey(id, part);
-    if (!child) return std::nullopt;
-    id = *child;
-    Remember(folded.left(ends[i]), id);
-  }
-  if (!t.Commit()) return std::nullopt;
-  if (created) cursor_ = {};
+  const std::optional<KeyId> made = CreateMissingKeys(key, found, id, &created);
+  if (!made || !t.Commit()) return std::nullopt;
+  if (created) known_->cursor = {};
   if (disposition) *disposition = created ? Disposition::Created : Disposition::Opened;
-  return id;
-}
-
-void Registry::Remember(const QByteArray& foldedPath, KeyId id) {
-  if (resolved_.size() >= kMaxResolvedKeys) resolved_.clear();
-  resolved_.insert(foldedPath, id);
-}
-
-std::optional<Registry::KeyId> Registry::CreateKey(QStringView path, Disposition* disposition) {
-  return Resolve(path, true, disposition);
-}
-
-std::optional<Registry::KeyId> Registry::OpenKey(QStringView path) {
-  return Resolve(path, false, nullptr);
+  return made;
 }
 
 Registry::ValueName::ValueName(QStringView name)
@@ -479,22 +525,23 @@ std::optional<Registry::ReadBack> Registry::ReadValueBack(KeyId key, const Value
 
 std::optional<QString> Registry::EnumKey(KeyId key, int index) {
   if (index < 0) return std::nullopt;
-  // The cursor is dropped whenever another instance commits (see Resolve), so it is
+  // The cursor is dropped whenever another instance commits (SyncWithOtherInstances, which
+  // OpenKey ran for this key), so it is
   // only continued over a tree that has not changed.
-  const bool continues = cursor_.parent == key && cursor_.index + 1 == index;
+  const bool continues = known_->cursor.parent == key && known_->cursor.index + 1 == index;
   StatementUse st(continues ? st_->enumAfter : st_->enumAt);
   sqlite3_bind_int64(*st, 1, key);
   if (continues)
-    sqlite3_bind_int64(*st, 2, cursor_.lastId);
+    sqlite3_bind_int64(*st, 2, known_->cursor.lastId);
   else
     sqlite3_bind_int(*st, 2, index);
   const int rc = sqlite3_step(*st);
   if (rc != SQLITE_ROW) {
     if (rc != SQLITE_DONE) Fail("listing keys");
-    cursor_ = {};
+    known_->cursor = {};
     return std::nullopt;
   }
-  cursor_ = {key, index, sqlite3_column_int64(*st, 0)};
+  known_->cursor = {key, index, sqlite3_column_int64(*st, 0)};
   return ColumnText(*st, 1);
 }
 
@@ -593,12 +640,17 @@ bool Registry::DeleteKey(QStringView path) {
   return t.Commit();
 }
 
-void Registry::LimitFileSize(int extraPages) {
+void RegistryTestHooks::SetWriteFault(Registry& registry, WriteFault fault) {
+  registry.writeFault_ = std::move(fault);
+}
+
+void RegistryTestHooks::LimitFileSize(Registry& registry, int extraPages) {
   int pages = 0;
-  if (const Statement st = Prepare(db_.get(), "PRAGMA page_count");
+  if (const Statement st = Prepare(registry.db_.get(), "PRAGMA page_count");
       st && sqlite3_step(st.get()) == SQLITE_ROW)
     pages = sqlite3_column_int(st.get(), 0);
-  Exec(QByteArray("PRAGMA max_page_count=" + QByteArray::number(pages + extraPages)).constData());
+  registry.Exec(
+      QByteArray("PRAGMA max_page_count=" + QByteArray::number(pages + extraPages)).constData());
 }
 
 Registry* ActiveRegistry() {

@@ -8,7 +8,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -195,13 +194,6 @@ class Registry {
     bool began_ = false;
   };
 
-  // Tests: a value write for which the hook answers true fails as a full disk would.
-  using WriteFault = std::function<bool(KeyId key, QStringView valueName)>;
-  void SetWriteFault(WriteFault fault) { writeFault_ = std::move(fault); }
-
-  // Tests: lets the file grow by at most that many pages, as a nearly full disk would.
-  void LimitFileSize(int extraPages);
-
   // The last SQLite error, for the one place that tells the user: its text, what it
   // means here, and SQLite's own (extended) result code.
   QString LastError() const { return lastError_; }
@@ -221,6 +213,12 @@ class Registry {
   // The steps of Open (registry_open.cpp).
   struct OpenSteps;
   struct Statements;
+  // What is remembered of the tree between operations (registry.cpp).
+  struct KnownTree;
+  // A key path checked and folded once for its whole walk (registry.cpp).
+  class KeyPath;
+  // Faults the tests put in (platform/registry_test_hooks.h).
+  friend struct RegistryTestHooks;
   Registry(Database db, QString file);
   // SQLITE_OK, or the code of the first statement that could not be prepared.
   int PrepareStatements();
@@ -236,11 +234,15 @@ class Registry {
   template <typename Read>
   auto ReadValueRow(KeyId key, const ValueName& name, Read read)
       -> std::optional<decltype(read(static_cast<sqlite3_stmt*>(nullptr)))>;
-  std::optional<KeyId> Resolve(QStringView path, bool create, Disposition* disposition);
+  // The steps of OpenKey and CreateKey: from the longest path already known, each part
+  // looked up in turn; the number of parts found, id the last one's key.
+  qsizetype WalkKnownKeys(const KeyPath& path, bool lookUpLast, KeyId& id);
+  // Under the write lock: inserts parts from `from` on below id; whether one was new.
+  std::optional<KeyId> CreateMissingKeys(const KeyPath& path, qsizetype from, KeyId id,
+                                         bool* created);
   // Drops what is remembered of the tree when another instance has committed.
   void SyncWithOtherInstances();
   void ForgetResolved();
-  void Remember(const QByteArray& foldedPath, KeyId id);
   // Records the failure of what; rc is SQLite's code, 0 for the connection's last one.
   bool Fail(const char* what, int rc = 0);
   bool Writable();
@@ -258,7 +260,7 @@ class Registry {
   int lockWaitMs_ = -1;  // the bound of the wait under way, -1 for none
   std::optional<LockHolder> refusingHolder_;
   bool writing_ = false;  // the outermost transaction holds the write lock
-  WriteFault writeFault_;
+  std::function<bool(KeyId key, QStringView valueName)> writeFault_;  // RegistryTestHooks
   QString lastError_;
   StoreError lastErrorCode_ = StoreError::None;
   int lastSqliteCode_ = 0;
@@ -267,21 +269,8 @@ class Registry {
   int busyPatienceMs_ = 0;
   bool busyGivenUp_ = false;
   int64_t busySinceMs_ = 0;
-  // Resolving a key walks its path one part at a time; the ids of keys already walked
-  // are remembered until a deletion, a rollback or another instance's commit. Values are
-  // never remembered.
-  static constexpr qsizetype kMaxResolvedKeys = 4096;
-  // Keyed by the folded path as UTF-8.
-  QHash<QByteArray, KeyId> resolved_;
-  int knownVersion_ = -1;
   bool snapshotChecked_ = false;
-  // Continues an enumeration by index without rescanning; dropped whenever keys may
-  // have come or gone.
-  struct EnumCursor {
-    KeyId parent = -1;
-    int index = -1;
-    KeyId lastId = 0;
-  } cursor_;
+  std::unique_ptr<KnownTree> known_;
 };
 
 // The store that SettingsStore works on; not owned. nullptr makes every store

@@ -52,6 +52,7 @@ CORE_LAYER = {
 KEPT = {
     "platform/registry.h": {"platform", "store", "app", "driver"},
     "platform/registry_sqlite.h": {"platform"},
+    "platform/registry_test_hooks.h": {"platform"},  # and the tests
     "store/store_access.h": {"store"},
     "store/key_writer.h": {"store"},
 }

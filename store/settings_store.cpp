@@ -205,8 +205,8 @@ void ForEachSubKeyUtf8(QStringView key, std::initializer_list<QStringView> value
           const QString whole = QString::fromUtf8(stored);
           if (whole.contains(QChar(0)) || pathBeforeName + whole.size() > kMaxFullPath) {
             const QString name = AsBuffer(whole);
-            // A name its buffer cuts short leads the reads elsewhere, as they would one by
-            // one.
+            // The cut name leads the reads elsewhere, as they would one by one: through the
+            // store again, one read a value, since the listing read the uncut key's values.
             for (size_t v = 0; v < names.size(); ++v) {
               QString text;
               ReadString(key.toString() + u'\\' + name, names[v], text);

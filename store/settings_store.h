@@ -50,10 +50,14 @@ bool KeyExists(QStringView key);
 
 // EnumKey of the indices 0 to limit - 1 in turn (every index without a limit), each name
 // with ReadString(key + "\\" + name, valueName) of each value name into an empty buffer:
-// the same names and texts, read in one statement, as UTF-8 that is valid only during
-// the call, for a caller that builds its own text from them (platform/utf8_text.h)
-// without a string per value on the way. A value that is no string is empty. Nothing
-// when the key is missing. At most kMaxSubKeyStrings value names.
+// the same names and texts, read in one statement, as UTF-8, for a caller that builds its
+// own text from them (platform/utf8_text.h) without a string per value on the way. The
+// views handed to visit, name and texts, are valid only until that call of visit returns:
+// copy what is kept. A value that is no string is empty. Nothing when the key is missing.
+// At most kMaxSubKeyStrings value names.
+// A subkey name that the path buffer cuts short (or that holds a NUL) comes as the buffer
+// cuts it, and its texts are read under the cut name, as the reads one by one would: from
+// the key that name names, or empty where there is none.
 inline constexpr qsizetype kMaxSubKeyStrings = 4;
 using SubKeyUtf8Visitor =
     std::function<void(QByteArrayView name, std::span<const QByteArrayView> texts)>;

@@ -17,6 +17,7 @@
 #include "app/orvanetravel_doc.h"
 #include "app/orvanetravel_view.h"
 #include "display/painted_text.h"
+#include "platform/registry_test_hooks.h"
 #include "platform/resources.h"
 #include "res/command_ids.h"
 #include "store/settings_store.h"
@@ -103,14 +104,14 @@ TEST_F(MainFrameTest, ExitClosesTheWindowAndWritesNothing) {
   frame_.show();
   frame_.View()->repaint();  // the first paint may write "CityName"
   bool wrote = false;
-  registry_->SetWriteFault([&](Registry::KeyId, QStringView) {
+  RegistryTestHooks::SetWriteFault(*registry_, [&](Registry::KeyId, QStringView) {
     wrote = true;
     return false;
   });
   EXPECT_TRUE(frame_.TriggerCommand(kCommandExit));
   EXPECT_FALSE(frame_.isVisible());
   EXPECT_FALSE(wrote);
-  registry_->SetWriteFault(nullptr);
+  RegistryTestHooks::SetWriteFault(*registry_, nullptr);
 }
 
 // Stands for the documents' line, which names where this build's documents are.

@@ -11,6 +11,7 @@
 #include "app/orvanetravel_doc.h"
 #include "astro/moon_format.h"
 #include "astro/moon_phase_dlg.h"
+#include "platform/registry_test_hooks.h"
 #include "platform/resources.h"
 #include "res/command_ids.h"
 #include "ui/ui_test_support.h"
@@ -237,7 +238,7 @@ TEST_F(MoonPhaseDlgTest, OpensFromItsCommandAndClosesOnOkWritingNothing) {
     ASSERT_NE(dialog, nullptr);
     seen = true;
     // Only while the dialog runs: the home view may store its city when it repaints.
-    registry_->SetWriteFault([&](Registry::KeyId, QStringView) {
+    RegistryTestHooks::SetWriteFault(*registry_, [&](Registry::KeyId, QStringView) {
       wrote = true;
       return false;
     });
@@ -250,7 +251,7 @@ TEST_F(MoonPhaseDlgTest, OpensFromItsCommandAndClosesOnOkWritingNothing) {
     EXPECT_EQ(ok->geometry(), QRect(72, 231, 83, 25));
     EXPECT_EQ(ok->text(), u"OK");
     ok->click();
-    registry_->SetWriteFault(nullptr);
+    RegistryTestHooks::SetWriteFault(*registry_, nullptr);
   });
   EXPECT_TRUE(frame.TriggerCommand(kCommandMoonPhase));  // returns once the dialog closed
   EXPECT_TRUE(seen);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/registry.h"
+#include "platform/registry_test_hooks.h"
 #include "unit/test_support.h"
 
 using namespace Qt::StringLiterals;
@@ -117,7 +118,7 @@ TEST_F(RegistryTest, AKeyRecreatedByAnotherInstanceIsFoundAgain) {
 // fails, and the error keeps SQLite's own code beside its text.
 TEST_F(RegistryTest, AFullDiskLosesTheTransactionAndKeepsSQLitesCode) {
   ASSERT_TRUE(Write(*here_, u"Kept"_s, u"before"_s));
-  here_->LimitFileSize(2);
+  RegistryTestHooks::LimitFileSize(*here_, 2);
   {
     Registry::Transaction t(*here_);
     const std::optional<Registry::KeyId> key = here_->CreateKey(u"Big"_s);

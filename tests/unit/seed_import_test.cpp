@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/bootstrap.h"
+#include "platform/registry_test_hooks.h"
 #include "store/seed_import.h"
 #include "store/seed_text.h"
 #include "store/settings_store.h"
@@ -269,11 +270,11 @@ TEST_F(SeedImportTest, NumberFieldsReadTheirLeadingInteger) {
 TEST_F(SeedImportTest, FailedFirstWriteStopsKeepsEarlierRecordsAndTheFile) {
   WriteString(u"Cities\\Old", u"Country", u"Gone");
   Put(SeedFamily::Cities, kA + "\n" + kB + "\n" + kC + "\n");
-  registry_->SetWriteFault([this](Registry::KeyId key, QStringView name) {
+  RegistryTestHooks::SetWriteFault(*registry_, [this](Registry::KeyId key, QStringView name) {
     return name == u"Country" && key == registry_->OpenKey(StoreRoot() + u"Cities\\Beta"_s);
   });
   EXPECT_FALSE(RunStoreStartup());
-  registry_->SetWriteFault(nullptr);
+  RegistryTestHooks::SetWriteFault(*registry_, nullptr);
   ASSERT_EQ(messages_.messages.size(), 1u);
   EXPECT_EQ(messages_.messages[0].text, QString::fromUtf16(kSeedMessage));
   EXPECT_TRUE(messages_.messages[0].caption.isEmpty());
@@ -347,7 +348,7 @@ TEST_F(SeedImportTest, AFullDiskKeepsTheOldFamilyWholeAndTheFile) {
   QByteArray file;
   for (int i = 0; i < 3000; ++i) file += "City " + QByteArray::number(i) + "[X]1,2,3,4,5,ABC\n";
   Put(SeedFamily::Cities, file);
-  registry_->LimitFileSize(8);
+  RegistryTestHooks::LimitFileSize(*registry_, 8);
   EXPECT_FALSE(RunStoreStartup());
   ASSERT_EQ(messages_.messages.size(), 1u);
   EXPECT_EQ(messages_.messages[0].text, QString::fromUtf16(kSeedMessage));

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "platform/home.h"
+#include "platform/registry_test_hooks.h"
 #include "store/settings_store.h"
 #include "unit/test_support.h"
 
@@ -222,10 +223,11 @@ TEST_F(SettingsStoreTest, QueryNumberAndKeyExistsTellWhatIsThere) {
 
 TEST_F(SettingsStoreTest, WriteNumberSaysWhetherTheNumberWasStored) {
   EXPECT_TRUE(WriteNumber(u"Color", u"Bg", 3));
-  registry_->SetWriteFault([](Registry::KeyId, QStringView name) { return name == u"Txt"; });
+  RegistryTestHooks::SetWriteFault(
+      *registry_, [](Registry::KeyId, QStringView name) { return name == u"Txt"; });
   EXPECT_FALSE(WriteNumber(u"Color", u"Txt", 4));
   EXPECT_TRUE(WriteNumber(u"Color", u"Hr", 5));
-  registry_->SetWriteFault(nullptr);
+  RegistryTestHooks::SetWriteFault(*registry_, nullptr);
   EXPECT_FALSE(WriteNumber(QString(1023 - StoreRoot().size() + 1, u'k'), u"v", 1));
   EXPECT_EQ(QueryNumber(u"Color", u"Txt"), std::nullopt);
   EXPECT_EQ(QueryNumber(u"Color", u"Hr"), 5u);

@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include "astro/twilight_methods.h"
+#include "platform/registry_test_hooks.h"
 #include "store/settings_store.h"
 #include "unit/angle_refusal_cases.h"
 #include "unit/test_support.h"
@@ -32,8 +33,8 @@ class TwilightMethodsTest : public test::StoreTest {
   }
   // Value writes named valueName fail while it is set.
   void FailWritesOf(const QString& valueName) {
-    registry_->SetWriteFault(
-        [valueName](Registry::KeyId, QStringView name) { return name == valueName; });
+    RegistryTestHooks::SetWriteFault(
+        *registry_, [valueName](Registry::KeyId, QStringView name) { return name == valueName; });
   }
   QStringList MessageTexts() const {
     QStringList texts;
@@ -286,7 +287,7 @@ TEST_F(TwilightMethodsTest, AMethodWhoseWriteFailsIsNotAddedAndTheDialogStaysOpe
     messages_.messages.clear();
     FailWritesOf(failing);
     EXPECT_EQ(AddTwilightMethod(&owner_, u"Test", u"19.5", u"9"), AddMethodOutcome::KeepOpen);
-    registry_->SetWriteFault(nullptr);
+    RegistryTestHooks::SetWriteFault(*registry_, nullptr);
     ASSERT_EQ(messages_.messages.size(), 1u);
     EXPECT_TRUE(messages_.messages[0].text.startsWith(u"Quorlith could not store this change"));
     EXPECT_TRUE(messages_.messages[0].text.contains(u"Nothing was stored"));
@@ -306,7 +307,7 @@ TEST_F(TwilightMethodsTest, TheChosenMethodIsStoredWithBothAnglesOrNotAtAll) {
     SCOPED_TRACE(failing.toStdString());
     FailWritesOf(failing);
     EXPECT_FALSE(ChooseTwilightMethod(&owner_, 1, u"Civil Twilight"_s));
-    registry_->SetWriteFault(nullptr);
+    RegistryTestHooks::SetWriteFault(*registry_, nullptr);
     EXPECT_EQ(Text(u"DDMethod"_s, u"DDMethod"_s), u"Nautical Twilight");
     EXPECT_EQ(Text(u"DawnAngle"_s, u"DawnAngle"_s), u"120");
     EXPECT_EQ(Text(u"DuskAngle"_s, u"DuskAngle"_s), u"120");
@@ -316,7 +317,7 @@ TEST_F(TwilightMethodsTest, TheChosenMethodIsStoredWithBothAnglesOrNotAtAll) {
 TEST_F(TwilightMethodsTest, FirstOpeningThatCannotCountSeedsNothingUntilItCan) {
   FailWritesOf(u"NumMethods"_s);
   TwilightChoices choices = LoadTwilightChoices(&owner_);
-  registry_->SetWriteFault(nullptr);
+  RegistryTestHooks::SetWriteFault(*registry_, nullptr);
   ASSERT_EQ(messages_.messages.size(), 1u);
   EXPECT_TRUE(messages_.messages[0].text.contains(u"Nothing was stored"));
   EXPECT_EQ(messages_.messages[0].caption, u"Quorlith");
@@ -338,7 +339,7 @@ TEST_F(TwilightMethodsTest, StoreThatCannotBeOpenedListsNothing) {
 TEST_F(TwilightMethodsTest, SeedingStopsAtANameItCannotWrite) {
   FailWritesOf(u"1"_s);
   SeedTwilightMethods();
-  registry_->SetWriteFault(nullptr);
+  RegistryTestHooks::SetWriteFault(*registry_, nullptr);
   EXPECT_EQ(Text(u"0"_s, u"0"_s), u"Astronomical Twilight");
   EXPECT_EQ(Text(u"0\\Dusk"_s, u"DuskAngle"_s), u"180");
   EXPECT_TRUE(KeyExists(u"1"_s));
