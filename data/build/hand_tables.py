@@ -220,6 +220,7 @@ CITY_AIRPORT = {
     # with few or only domestic flights, or no longer has scheduled service.
     'Medellín': 'MDE', 'San José': 'SJO', 'Tegucigalpa': 'XPL',
     'Adana': 'COV', 'Mersin': 'COV', 'Tarsus': 'COV',
+    'Moroni': 'HAH', 'Yaoundé': 'NSI', 'Aba': 'PHC', 'Pokhara': 'PHH', 'Stockton, CA': 'SCK',
 }
 
 # Airports that opened after the 2023 list was taken: code, longitude,
@@ -232,11 +233,16 @@ NEW_AIRPORTS = {
     # Codes renamed: Chișinău KIV to RMO (2024), Ganja KVD to GNJ.
     'RMO': (28.9310, 46.9277, 'MD', 'Chisinau', 'Chișinău International Airport'),
     'GNJ': (46.3176, 40.7377, 'AZ', 'Ganja', 'Ganja International Airport'),
+    'PHH': (84.0147, 28.1838, 'NP', 'Pokhara', 'Pokhara International Airport'),  # 2023
 }
+
+# Airports with scheduled flights that the 2023 list marks without: Stockton's own
+# (Mather, the one the rule found, takes cargo only).
+SCHEDULED_SINCE = {'SCK'}
 
 # Airports of the lists that have closed to scheduled flights since.
 CLOSED_AIRPORTS = {'TXL', 'SXF', 'THF', 'NAY', 'DKR', 'PNH', 'ULN', 'TSE', 'DSA', 'REP', 'ISL',
-                   'ADA', 'KIV', 'KVD'}
+                   'ADA', 'KIV', 'KVD', 'PKR'}
 
 # Airports that OurAirports files under the country a territory belongs to.
 AIRPORT_REGION = {'MHQ': 'AX', 'LYR': 'SJ', 'ASI': 'AC'}
