@@ -6,7 +6,7 @@ sudo=""
 # clang and its runtimes build the fuzz targets (tests/fuzz).
 packages=(cmake g++ make python3 qt6-base-dev libqt6opengl6-dev libgl-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 locales clang-format
-  qt6-base-private-dev appstream desktop-file-utils groff-base dpkg-dev file
+  qt6-base-private-dev appstream desktop-file-utils groff-base dpkg-dev file lintian
   clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do

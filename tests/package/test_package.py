@@ -1,7 +1,8 @@
 """The Debian package and the manual page, as built from the build tree.
 
 Run by the ctest entry "package" with QUORLITH_BUILD_DIR (the configured build tree),
-QUORLITH_APP_ID and QUORLITH_CPACK; standard-library Python, cpack, dpkg-deb and groff.
+QUORLITH_APP_ID and QUORLITH_DEB_DIR (where the ctest entry "deb" made the package);
+standard-library Python, dpkg-deb and groff.
 """
 
 import os
@@ -24,12 +25,12 @@ EXPECTED_FILES = {
     "usr/share/applications/quorlith.desktop",
     f"usr/share/metainfo/{APP_ID}.metainfo.xml",
     "usr/share/man/man1/quorlith.1.gz",
-    "usr/share/doc/quorlith/LICENSE",
     "usr/share/doc/quorlith/README.md",
     "usr/share/doc/quorlith/ATTRIBUTIONS.md",
+    "usr/share/doc/quorlith/copyright",
+    "usr/share/doc/quorlith/changelog.gz",
     "usr/share/doc/quorlith/data/README.md",
-    "usr/share/doc/quorlith/licenses/Apache-2.0.txt",
-    "usr/share/doc/quorlith/licenses/Unicode-3.0.txt",
+    "usr/share/lintian/overrides/quorlith",
     *(f"usr/share/icons/hicolor/{n}x{n}/apps/quorlith.png" for n in (16, 32, 48, 64, 128, 256)),
     *(f"usr/share/quorlith/seed/{name}" for name in SEEDS),
     "usr/share/quorlith/seed/zone_ids.tsv",
@@ -40,10 +41,8 @@ class DebianPackageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.work = pathlib.Path(tempfile.mkdtemp(prefix="quorlith-deb-"))
-        cpack = os.environ.get("QUORLITH_CPACK", "cpack")
-        subprocess.run([cpack, "-G", "DEB", "-B", str(cls.work)], cwd=BUILD, check=True,
-                       capture_output=True, text=True, timeout=600)
-        debs = list(cls.work.glob("quorlith_*.deb"))
+        debs = list(pathlib.Path(os.environ.get("QUORLITH_DEB_DIR", BUILD / "deb"))
+                    .glob("quorlith_*.deb"))
         assert len(debs) == 1, debs
         cls.deb = debs[0]
 
@@ -72,10 +71,56 @@ class DebianPackageTest(unittest.TestCase):
         # Qt's private interface ties the program to the Qt release it was built with.
         self.assertRegex(self.field("Depends"), r"qt6-base-abi \(= [0-9.]+\)")
 
-    def test_unpacked_program_starts_and_imports_its_seed_files(self):
+    def test_maintainer_and_copyright_are_machine_readable(self):
+        self.assertRegex(self.field("Maintainer"), r"^[^<>]+ <[^@<>\s]+@[^@<>\s]+\.[a-z]+>$")
+        copyright_file = self.unpacked() / "usr/share/doc/quorlith/copyright"
+        paragraphs = copyright_file.read_text(encoding="utf-8").split("\n\n")
+        self.assertTrue(paragraphs[0].startswith(
+            "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"))
+        named, texts = set(), set()
+        for paragraph in paragraphs[1:]:
+            license_line = next(line for line in paragraph.splitlines()
+                                if line.startswith("License: "))
+            names = license_line.removeprefix("License: ").split(" and ")
+            (named if paragraph.startswith("Files: ") else texts).update(names)
+            if not paragraph.startswith("Files: "):
+                # A licence paragraph's text: every line indented, blank ones as " .".
+                body = paragraph.splitlines()[1:]
+                self.assertGreater(len(body), 5, license_line)
+                self.assertTrue(all(line.startswith(" ") and line.strip() for line in body),
+                                license_line)
+        self.assertEqual(named, {"MIT", "CC-BY-4.0", "Unicode-3.0", "Apache-2.0"})
+        self.assertEqual(texts, named)
+
+    def test_program_is_hardened_and_stripped(self):
+        program = str(self.unpacked() / "usr/bin/quorlith")
+
+        def readelf(*options):
+            return subprocess.run(["readelf", "--wide", *options, program], check=True,
+                                  capture_output=True, text=True).stdout
+
+        sections = readelf("--section-headers")
+        symbols = readelf("--dyn-syms")
+        for what, present in [
+                ("position independent", "DYN (Position-Independent Executable" in
+                 readelf("--file-header")),
+                ("relro", "GNU_RELRO" in readelf("--program-headers")),
+                ("bindnow", "BIND_NOW" in readelf("--dynamic") or
+                 "FLAGS_1" in readelf("--dynamic") and "NOW" in readelf("--dynamic")),
+                ("stack protector", "__stack_chk_fail" in symbols),
+                ("fortified functions", "_chk@" in symbols.replace("__stack_chk_fail@", "")),
+                ("no symbol table", ".symtab" not in sections),
+                ("no .comment", ".comment" not in sections)]:
+            self.assertTrue(present, what)
+
+    def unpacked(self):
         root = self.work / "root"
-        subprocess.run(["dpkg-deb", "-x", str(self.deb), str(root)], check=True)
-        program = root / "usr" / "bin" / "quorlith"
+        if not root.exists():
+            subprocess.run(["dpkg-deb", "-x", str(self.deb), str(root)], check=True)
+        return root
+
+    def test_unpacked_program_starts_and_imports_its_seed_files(self):
+        program = self.unpacked() / "usr" / "bin" / "quorlith"
         version = subprocess.run([str(program), "--version"], capture_output=True, text=True,
                                  env={"PATH": "/usr/bin:/bin"}, timeout=60)
         self.assertEqual((version.returncode, version.stdout), (0, "quorlith 3.0\n"))
