@@ -3,12 +3,17 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 
+#include "app/after_first_frame.h"
 #include "app/bootstrap.h"
 #include "app/main_frame.h"
+#include "app/orvanetravel_view.h"
+#include "app/zone_refresh.h"
 #include "display/colors.h"
+#include "platform/clock.h"
 #include "platform/message.h"
 #include "platform/message_box.h"
 #include "platform/paint.h"
@@ -27,6 +32,8 @@ constexpr int kWindowIconLargest = 64;
 
 COrvanetravelApp::COrvanetravelApp() = default;
 COrvanetravelApp::~COrvanetravelApp() {
+  // The derivation reads only its own copy and the zone source; it is let finish.
+  if (zoneThread_) zoneThread_->wait();
   frame_.reset();
   if (registry_ && ActiveRegistry() == registry_.get()) SetActiveRegistry(nullptr);
 }
@@ -50,9 +57,40 @@ bool COrvanetravelApp::InitInstance() {
   return true;
 }
 
+void COrvanetravelApp::StartZoneRefresh() {
+  const SystemTime today = ActiveClock().LocalTime();
+  std::optional<ZoneRefresh> refresh =
+      PrepareZoneRefresh(*zoneSource_, QDate(today.wYear, today.wMonth, today.wDay), zoneIds_);
+  if (!refresh) {
+    zoneRefreshPending_ = false;
+    return;
+  }
+  struct Job {
+    ZoneRefresh refresh;
+    ZoneUpdatePlan plan;
+  };
+  auto job = std::make_shared<Job>(Job{std::move(*refresh), {}});
+  const ZoneSource* source = zoneSource_;
+  zoneThread_.reset(
+      QThread::create([job, source] { job->plan = PlanZoneRefresh(job->refresh, *source); }));
+  // Back on the window's thread, which alone writes the store.
+  CMainFrame* frame = frame_.get();
+  QObject::connect(zoneThread_.get(), &QThread::finished, frame, [this, frame, job] {
+    const QString text = FinishZoneRefresh(job->refresh, job->plan);
+    zoneRefreshPending_ = false;
+    frame->View()->update();
+    if (!text.isEmpty()) ShowMessage(frame, text);
+  });
+  zoneThread_->start(QThread::LowPriority);
+}
+
 bool COrvanetravelApp::CreateMainWindow() {
   if (!document_.OnNewDocument()) return false;
   frame_ = std::make_unique<CMainFrame>(&document_);
+  if (zoneSource_) {
+    zoneRefreshPending_ = true;
+    AfterFirstFrame(*frame_, [this] { StartZoneRefresh(); });
+  }
   ChooseDesktopScale(*frame_);
   frame_->show();
   frame_->repaint();

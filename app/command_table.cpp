@@ -33,32 +33,31 @@ std::unique_ptr<QDialog> Make(QWidget* owner) {
 }
 
 constexpr CommandEntry kCommands[] = {
-    {kCommandTimeInfo, u"Time Information", 133, "CTimeInfoDlg", &Make<CTimeInfoDlg>},
-    {kCommandPhoneInfo, u"Phone Information", 135, "CPhoneInfoDlg", &Make<CPhoneInfoDlg>},
-    {kCommandShopping, u"Shopping Information", 136, "CShoppingDlg", &Make<CShoppingDlg>},
-    {kCommandQuickDial, u"Quick Dial Tool", 137, "CQuickDialDlg", &Make<CQuickDialDlg>},
-    {kCommandUnits, u"Units Conversion", 138, "CUnitsDlg", &Make<CUnitsDlg>},
-    {kCommandCurrency, u"Currency Conversion", 174, "CCurrencyDlg", &Make<CCurrencyDlg>},
-    {kCommandDistance, u"Distance Calculator", 176, "CDistanceDlg", &Make<CDistanceDlg>},
-    {kCommandMoonPhase, u"Moon Phase", 180, "CMoonPhaseDlg", &Make<CMoonPhaseDlg>},
-    {kCommandWorldTime, u"World Time", 192, "CWorldTimeDlg", &Make<CWorldTimeDlg>},
-    {kCommandTimeCalc, u"Time Calculator", 193, "CTimeCalcDlg", &Make<CTimeCalcDlg>},
-    {kCommandAboutBox, u"About Quorlith...", 169, "CAboutBoxDlg", &Make<CAboutBoxDlg>},
-    {kCommandSelectLocation, u"Select Location", 130, "CSelectLocationDlg",
-     &Make<CSelectLocationDlg>},
-    {kCommandAddCity, u"AddNewCity", 131, "CAddCityDlg", &Make<CAddCityDlg>},
-    {kCommandDeleteCity, u"Delete City", 145, "CDeleteCityDlg", &Make<CDeleteCityDlg>},
-    {kCommandChangeDate, u"Change Date", 132, "CChangeDateDlg", &Make<CChangeDateDlg>},
-    {kCommandTwilight, u"Twilight Conventions", 141, "CTwilightDlg", &Make<CTwilightDlg>},
-    {kCommandAddAngles, u"Add New Angles", 142, "CAddAnglesDlg", &Make<CAddAnglesDlg>},
-    {kCommandCurrencyRates, u"Currency Rates", 175, "CCurrencyRatesDlg", &Make<CCurrencyRatesDlg>},
-    {kCommandColorPrefs, u"Color Preferences", 178, "CColorPrefsDlg", &Make<CColorPrefsDlg>},
-    {kButtonPhoneInfo, u"Phone Information", 135, "CPhoneInfoDlg", &Make<CPhoneInfoDlg>},
-    {kButtonQuickDial, u"Quick Dial Tool", 137, "CQuickDialDlg", &Make<CQuickDialDlg>},
-    {kButtonShopping, u"Shopping Information", 136, "CShoppingDlg", &Make<CShoppingDlg>},
-    {kButtonUnits, u"Units Conversion", 138, "CUnitsDlg", &Make<CUnitsDlg>},
-    {kButtonTimeInfo, u"Time Information", 133, "CTimeInfoDlg", &Make<CTimeInfoDlg>},
-    {kCommandAbout, u"About Quorlith", 100, "CAboutDlg", &Make<CAboutDlg>},
+    {kCommandTimeInfo, "CTimeInfoDlg", &Make<CTimeInfoDlg>},
+    {kCommandPhoneInfo, "CPhoneInfoDlg", &Make<CPhoneInfoDlg>},
+    {kCommandShopping, "CShoppingDlg", &Make<CShoppingDlg>},
+    {kCommandQuickDial, "CQuickDialDlg", &Make<CQuickDialDlg>},
+    {kCommandUnits, "CUnitsDlg", &Make<CUnitsDlg>},
+    {kCommandCurrency, "CCurrencyDlg", &Make<CCurrencyDlg>},
+    {kCommandDistance, "CDistanceDlg", &Make<CDistanceDlg>},
+    {kCommandMoonPhase, "CMoonPhaseDlg", &Make<CMoonPhaseDlg>},
+    {kCommandWorldTime, "CWorldTimeDlg", &Make<CWorldTimeDlg>},
+    {kCommandTimeCalc, "CTimeCalcDlg", &Make<CTimeCalcDlg>},
+    {kCommandAboutBox, "CAboutBoxDlg", &Make<CAboutBoxDlg>},
+    {kCommandSelectLocation, "CSelectLocationDlg", &Make<CSelectLocationDlg>},
+    {kCommandAddCity, "CAddCityDlg", &Make<CAddCityDlg>},
+    {kCommandDeleteCity, "CDeleteCityDlg", &Make<CDeleteCityDlg>},
+    {kCommandChangeDate, "CChangeDateDlg", &Make<CChangeDateDlg>},
+    {kCommandTwilight, "CTwilightDlg", &Make<CTwilightDlg>},
+    {kCommandAddAngles, "CAddAnglesDlg", &Make<CAddAnglesDlg>},
+    {kCommandCurrencyRates, "CCurrencyRatesDlg", &Make<CCurrencyRatesDlg>},
+    {kCommandColorPrefs, "CColorPrefsDlg", &Make<CColorPrefsDlg>},
+    {kButtonPhoneInfo, "CPhoneInfoDlg", &Make<CPhoneInfoDlg>},
+    {kButtonQuickDial, "CQuickDialDlg", &Make<CQuickDialDlg>},
+    {kButtonShopping, "CShoppingDlg", &Make<CShoppingDlg>},
+    {kButtonUnits, "CUnitsDlg", &Make<CUnitsDlg>},
+    {kButtonTimeInfo, "CTimeInfoDlg", &Make<CTimeInfoDlg>},
+    {kCommandAbout, "CAboutDlg", &Make<CAboutDlg>},
 };
 
 }  // namespace
@@ -73,14 +72,9 @@ const CommandEntry* FindCommand(int command) {
   return nullptr;
 }
 
-bool IsCommandAvailable(int command) {
-  const CommandEntry* entry = FindCommand(command);
-  return entry && entry->factory;
-}
-
 bool RunCommandDialog(int command, QWidget* owner) {
   const CommandEntry* entry = FindCommand(command);
-  if (!entry || !entry->factory) return false;
+  if (!entry) return false;
   std::unique_ptr<QDialog> dialog = entry->factory(owner);
   dialog->exec();
   return true;

@@ -1,7 +1,7 @@
 #pragma once
-// Every command that opens a dialog: the dialog's caption, template and class, and a
-// factory that builds it. A command whose dialog does not exist has no factory and
-// stays disabled.
+// Every command of the menus and the toolbar but Exit, with the class of the dialog it
+// opens and a factory that builds it. The dialog's caption and size come from its own
+// template (its class's kTemplate).
 
 #include <memory>
 #include <span>
@@ -15,19 +15,16 @@ using DialogFactory = std::unique_ptr<QDialog> (*)(QWidget* owner);
 
 struct CommandEntry {
   int command;
-  const char16_t* caption;  // of the dialog it opens
-  int templateId;
   const char* className;
-  DialogFactory factory;  // nullptr while the dialog is not built
+  DialogFactory factory;
 };
 
 std::span<const CommandEntry> CommandTable();
-// nullptr for a command that opens no dialog.
+// nullptr for a number that is no command of the table.
 const CommandEntry* FindCommand(int command);
-bool IsCommandAvailable(int command);
 
-// Builds the command's dialog, runs it modally and destroys it. False when the
-// command has no dialog to run.
+// Builds the command's dialog, runs it modally and destroys it. False for a number that
+// is no command of the table.
 bool RunCommandDialog(int command, QWidget* owner);
 
 }  // namespace quorlith

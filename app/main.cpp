@@ -9,8 +9,10 @@
 #include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/first_start.h"
+#include "app/update_zones.h"
 #include "platform/home.h"
 #include "platform/message.h"
+#include "store/zone_source.h"
 
 using namespace quorlith;
 
@@ -36,8 +38,11 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  const SystemZoneSource systemZones;
   COrvanetravelApp app;
   app.SetPackagedSeedFolder(seeds);
+  app.SetZoneRules(&systemZones, ZoneIdsFile(QCoreApplication::applicationDirPath(),
+                                             QStringLiteral(QUORLITH_DATA_DIR)));
   if (!app.InitInstance()) return 1;
   return application->exec();
 }

@@ -40,7 +40,6 @@ QAction* CMainFrame::MakeCommandAction(int command, const QString& text) {
   if (command == kCommandExit) {
     connect(action, &QAction::triggered, this, &QWidget::close);
   } else {
-    action->setEnabled(IsCommandAvailable(command));
     connect(action, &QAction::triggered, this, [this, command] { OnCommand(command); });
   }
   return action;

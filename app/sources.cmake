@@ -7,6 +7,7 @@ target_sources(quorlith_core PRIVATE
   app/home_values.cpp
   app/startup_texts.cpp
   app/update_zones.cpp
+  app/zone_refresh.cpp
 )
 target_sources(quorlith_ui PRIVATE
   app/about_box_dlg.cpp

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 #include <cstdio>
 
@@ -48,20 +47,6 @@ std::unique_ptr<Registry> OpenStore(QString* message) {
 
 QString DateText(QDate date) {
   return date.toString(u"yyyy-MM-dd"_s);
-}
-
-bool WriteAtomically(const QString& path, const QByteArray& bytes, QString* why) {
-  if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-    *why = u"its folder cannot be created"_s;
-    return false;
-  }
-  // A half-written file would replace the zones with part of them at the next start.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    *why = file.errorString();
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -110,14 +95,6 @@ int UpdateZones(const ZoneSource& source, QDate start, const QString& zoneIdsPat
     return 1;
   }
   const ZoneUpdatePlan plan = PlanZoneUpdate(zones, *ids, source, start);
-  for (const ZoneUpdate& zone : plan.zones) {
-    const QString problem = SeedLineProblem(zone.after);
-    if (!problem.isEmpty()) {
-      err << "quorlith: zone " << zone.after.number
-          << " cannot be written to a zones file: " << problem << "; nothing written." << Qt::endl;
-      return 1;
-    }
-  }
   const int changed = plan.Count(ZoneUpdate::Outcome::Changed);
   const int unchanged = plan.Count(ZoneUpdate::Outcome::Unchanged);
   const int unknown = plan.Count(ZoneUpdate::Outcome::UnknownToSystem);
@@ -132,21 +109,27 @@ int UpdateZones(const ZoneSource& source, QDate start, const QString& zoneIdsPat
     return 1;
   }
 
-  if (!WriteAtomically(zonesFile, ZonesFileBytes(plan), &why)) {
-    err << "quorlith: " << zonesFile << " cannot be written (" << why
-        << "); the zones are as they were." << Qt::endl;
+  const QString version = source.Version();
+  const std::optional<QStringList> written = ApplyZoneUpdate(plan, version);
+  if (!written) {
+    err << "quorlith: the store " << StoreFilePath()
+        << " could not be written; the zones are as they were." << Qt::endl;
     return 1;
   }
   for (const ZoneUpdate& zone : plan.zones) {
     const QString line = ReportLine(zone, start);
     if (!line.isEmpty()) out << line << Qt::endl;
   }
-  const QString version = source.Version();
   out << zones.size() << " zones for " << DateText(plan.first) << " to " << DateText(plan.last)
       << " from the tz database" << (version.isEmpty() ? QString() : u" "_s + version) << ": "
       << changed << " changed, " << unchanged << " unchanged, " << unknown + noTzZone
       << " kept as they were." << Qt::endl;
-  out << "Wrote " << zonesFile << "; Quorlith imports it at its next start." << Qt::endl;
+  if (written->size() < changed)
+    out << changed - written->size()
+        << " changed zones were left as they were: another program rewrote them meanwhile."
+        << Qt::endl;
+  out << "Wrote " << written->size() << (written->size() == 1 ? " zone" : " zones")
+      << " to the store; a running Quorlith shows the new clocks at its next paint." << Qt::endl;
   return 0;
 }
 

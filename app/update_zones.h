@@ -1,7 +1,8 @@
 #pragma once
 // `quorlith --update-zones`: brings the zone rules up to date with the system's tz
-// database without opening a window. It writes a complete <home>/windows/OrvaneZones.txt,
-// which the next start imports, and reports each zone whose rule changed.
+// database without opening a window, as every start does when that database's version
+// changes, but whatever version the store records. The changed zone records and the
+// version are written in one transaction, and each zone whose rule changed is reported.
 
 #include <QDate>
 #include <QString>
@@ -23,7 +24,7 @@ QString ZoneIdsFile(const QString& programFolder, const QString& sourceDataFolde
 
 // The update on the active store for the twelve months from start. A zones seed file
 // already waiting in <home>/windows/ is imported first, as the next start would. Reports
-// go to out, failures to err; returns the exit status (0 when the file was written).
+// go to out, failures to err; returns the exit status (0 when the store was written).
 int UpdateZones(const ZoneSource& source, QDate start, const QString& zoneIdsPath, QTextStream& out,
                 QTextStream& err);
 

@@ -12,8 +12,11 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStringListModel>
 #include <QToolBar>
 #include <QWindow>
+#include <algorithm>
 
 #include "display/painted_dialog.h"
 #include "res/dialog_templates.h"
@@ -52,6 +55,14 @@ ControlSnapshot SnapshotControl(QWidget& control) {
     s.gridSize = list->gridSize();
     s.wordWrap = list->wordWrap();
     s.verticalScrollBar = list->verticalScrollBarPolicy();
+    if (list->count() > 0 && list->viewMode() == QListView::ListMode) {
+      // Wider rows than the view show as a longer horizontal scroll range.
+      const QScrollBar* bar = list->horizontalScrollBar();
+      const int contents = bar->maximum() > 0 ? bar->maximum() + list->viewport()->width() : 0;
+      s.rowSize =
+          QSize(std::max(contents, list->sizeHintForIndex(list->model()->index(0, 0)).width()),
+                list->sizeHintForRow(0));
+    }
   } else if (auto* picker = qobject_cast<QDateTimeEdit*>(&control)) {
     s.dateTime = picker->dateTime();
     s.displayFormat = picker->displayFormat();
@@ -60,6 +71,20 @@ ControlSnapshot SnapshotControl(QWidget& control) {
   }
   return s;
 }
+
+// The rows of a list box, each of one size.
+class RowSizedListModel : public QStringListModel {
+ public:
+  RowSizedListModel(const QStringList& rows, QSize rowSize, QObject* parent)
+      : QStringListModel(rows, parent), rowSize_(rowSize) {}
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role == Qt::SizeHintRole) return rowSize_;
+    return QStringListModel::data(index, role);
+  }
+
+ private:
+  QSize rowSize_;
+};
 
 // A window whose own paint replays a recording.
 template <typename Widget>
@@ -104,10 +129,14 @@ QWidget* BareControl(const ControlTemplate& c, const ControlSnapshot& s, QWidget
     }
     case ControlKind::Combo:
     case ControlKind::ComboEdit: {
+      // One list model holds the rows, filled once the combo (and an editable one's
+      // completer) is set up, so nothing is made per row and nothing is filled twice.
       auto* combo = new QComboBox(parent);
+      auto* model = new QStringListModel(combo);
+      combo->setModel(model);
       combo->setEditable(c.kind == ControlKind::ComboEdit);
       if (combo->isEditable()) combo->setInsertPolicy(QComboBox::NoInsert);
-      combo->addItems(s.rows);
+      model->setStringList(s.rows);
       combo->setCurrentIndex(s.currentRow);
       if (combo->isEditable()) {
         combo->setEditText(s.text);
@@ -115,25 +144,35 @@ QWidget* BareControl(const ControlTemplate& c, const ControlSnapshot& s, QWidget
       }
       return combo;
     }
-    case ControlKind::ListBox:
     case ControlKind::ListView: {
       auto* list = new QListWidget(parent);
-      if (c.kind == ControlKind::ListView) {
-        list->setViewMode(QListView::IconMode);
-        list->setMovement(QListView::Static);
-        list->setResizeMode(QListView::Adjust);
-        list->setIconSize(s.iconSize);
-        list->setGridSize(s.gridSize);
-        list->setWordWrap(s.wordWrap);
-        list->setVerticalScrollBarPolicy(s.verticalScrollBar);
-        for (qsizetype i = 0; i < s.rows.size(); ++i)
-          new QListWidgetItem(i < s.rowIcons.size() ? s.rowIcons[i] : QIcon(), s.rows[i], list);
-      } else {
-        list->addItems(s.rows);
-      }
+      list->setViewMode(QListView::IconMode);
+      list->setMovement(QListView::Static);
+      list->setResizeMode(QListView::Adjust);
+      list->setIconSize(s.iconSize);
+      list->setGridSize(s.gridSize);
+      list->setWordWrap(s.wordWrap);
+      list->setVerticalScrollBarPolicy(s.verticalScrollBar);
+      for (qsizetype i = 0; i < s.rows.size(); ++i)
+        new QListWidgetItem(i < s.rowIcons.size() ? s.rowIcons[i] : QIcon(), s.rows[i], list);
       list->setSelectionMode(QAbstractItemView::SelectionMode(s.selectionMode));
       list->setCurrentRow(s.currentRow, QItemSelectionModel::NoUpdate);
       for (int row : s.selectedRows) list->item(row)->setSelected(true);
+      return list;
+    }
+    case ControlKind::ListBox: {
+      // Rows of one height, laid out without measuring each: the size of every row,
+      // as wide as the widest, is known from the snapshot.
+      auto* list = new QListView(parent);
+      list->setUniformItemSizes(true);
+      list->setModel(new RowSizedListModel(s.rows, s.rowSize, list));
+      list->setSelectionMode(QAbstractItemView::SelectionMode(s.selectionMode));
+      QItemSelectionModel* selection = list->selectionModel();
+      if (s.currentRow >= 0)
+        selection->setCurrentIndex(list->model()->index(s.currentRow, 0),
+                                   QItemSelectionModel::NoUpdate);
+      for (int row : s.selectedRows)
+        selection->select(list->model()->index(row, 0), QItemSelectionModel::Select);
       return list;
     }
     case ControlKind::Date:

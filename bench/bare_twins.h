@@ -47,6 +47,8 @@ struct ControlSnapshot {
   QSize gridSize;
   bool wordWrap = false;
   Qt::ScrollBarPolicy verticalScrollBar = Qt::ScrollBarAsNeeded;
+  // Of a list box's rows: their height, and the width of the widest.
+  QSize rowSize;
 };
 
 // A dialog as it was shown: its own paint and each control's contents.

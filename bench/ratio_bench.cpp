@@ -50,9 +50,8 @@ std::unique_ptr<QDialog> Make(QWidget* owner) {
 }
 
 // One row per dialog: the command that opens it (its factory is the command table's), or
-// for a dialog opened from another one, its own factory. A command whose dialog is not
-// built yet has no factory and no line; a command with a factory that is missing here is
-// measured all the same, under its class name.
+// for a dialog opened from another one, its own factory. A command of the table that is
+// missing here is measured all the same, under its class name.
 struct DialogRow {
   const char* name;
   int command;
@@ -122,8 +121,7 @@ std::vector<NamedFactory> DialogFactories() {
     if (make) rows.push_back({row.name, make});
   }
   for (const CommandEntry& entry : CommandTable()) {
-    if (!entry.factory || std::find(listed.begin(), listed.end(), entry.factory) != listed.end())
-      continue;
+    if (std::find(listed.begin(), listed.end(), entry.factory) != listed.end()) continue;
     listed.push_back(entry.factory);
     rows.push_back({std::string("open_") + entry.className, entry.factory});
   }

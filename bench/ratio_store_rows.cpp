@@ -103,9 +103,21 @@ void AddStorePairs(RatioContext& context) {
   }
   RawStore* rawWrite = context.Keep(std::make_shared<RawStore>(StoreFileOf(writeHome)));
   const int64_t cityName = rawWrite->KeyId(StoreRoot() + u"CityName"_s);
+  // Each write changes the value, as a user's does: rewriting the stored one would let
+  // SQLite skip the page write and the sync.
+  const auto ourTurn = std::make_shared<int>(0);
+  const auto floorTurn = std::make_shared<int>(0);
   context.Add({"write_string",
-               {[] { WriteString(u"CityName", u"CityName", u"Seattle, WA"); }, {}},
-               {[=] { rawWrite->UpdateText(cityName, "cityname", "Seattle, WA"); }, {}},
+               {[=] {
+                  WriteString(u"CityName", u"CityName",
+                              ++*ourTurn % 2 ? u"Portland, OR" : u"Seattle, WA");
+                },
+                {}},
+               {[=] {
+                  rawWrite->UpdateText(cityName, "cityname",
+                                       ++*floorTurn % 2 ? "Portland, OR" : "Seattle, WA");
+                },
+                {}},
                21,
                50});
 

@@ -47,7 +47,27 @@ void BindValue(sqlite3_stmt* st, int64_t key, const RawRecord::Value& v) {
 
 }  // namespace
 
-RawStore::RawStore(const QString& file) {
+RawStore::RawStore(const QString& file)
+    : findChild_(*this, "SELECT id FROM keys WHERE parent=?1 AND folded=?2"),
+      insertKey_(*this, "INSERT INTO keys(parent, name, folded) VALUES(?1, ?2, ?3)"),
+      upsert_(*this,
+              "INSERT INTO vals(key, folded, name, type, data) VALUES(?1, ?2, ?3, ?4, ?5) "
+              "ON CONFLICT(key, folded) DO UPDATE SET type=excluded.type, data=excluded.data"),
+      insertValue_(*this,
+                   "INSERT INTO vals(key, folded, name, type, data) VALUES(?1, ?2, ?3, ?4, ?5)"),
+      select_(*this, "SELECT type, data FROM vals WHERE key=?1 AND folded=?2"),
+      update_(*this, "UPDATE vals SET data=?3 WHERE key=?1 AND folded=?2"),
+      deleteValues_(*this,
+                    "WITH RECURSIVE sub(id) AS (SELECT ?1 UNION ALL "
+                    " SELECT keys.id FROM keys JOIN sub ON keys.parent=sub.id) "
+                    "DELETE FROM vals WHERE key IN sub"),
+      deleteKeys_(*this,
+                  "WITH RECURSIVE sub(id) AS (SELECT ?1 UNION ALL "
+                  " SELECT keys.id FROM keys JOIN sub ON keys.parent=sub.id) "
+                  "DELETE FROM keys WHERE id IN sub"),
+      listJoin_(*this,
+                "SELECT k.name, v.data FROM keys k LEFT JOIN vals v ON v.key=k.id AND "
+                "v.folded=?2 WHERE k.parent=?1 ORDER BY k.id") {
   const QByteArray path = QFile::encodeName(file);
   if (sqlite3_open_v2(path.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                       nullptr) != SQLITE_OK)
@@ -55,26 +75,6 @@ RawStore::RawStore(const QString& file) {
   sqlite3_busy_timeout(db_, 30000);
   Exec("PRAGMA journal_mode=WAL");
   Exec("PRAGMA synchronous=FULL");
-  findChild_ = Prepare("SELECT id FROM keys WHERE parent=?1 AND folded=?2");
-  insertKey_ = Prepare("INSERT INTO keys(parent, name, folded) VALUES(?1, ?2, ?3)");
-  upsert_ = Prepare(
-      "INSERT INTO vals(key, folded, name, type, data) VALUES(?1, ?2, ?3, ?4, ?5) "
-      "ON CONFLICT(key, folded) DO UPDATE SET type=excluded.type, data=excluded.data");
-  insertValue_ =
-      Prepare("INSERT INTO vals(key, folded, name, type, data) VALUES(?1, ?2, ?3, ?4, ?5)");
-  select_ = Prepare("SELECT type, data FROM vals WHERE key=?1 AND folded=?2");
-  update_ = Prepare("UPDATE vals SET data=?3 WHERE key=?1 AND folded=?2");
-  deleteValues_ = Prepare(
-      "WITH RECURSIVE sub(id) AS (SELECT ?1 UNION ALL "
-      " SELECT keys.id FROM keys JOIN sub ON keys.parent=sub.id) "
-      "DELETE FROM vals WHERE key IN sub");
-  deleteKeys_ = Prepare(
-      "WITH RECURSIVE sub(id) AS (SELECT ?1 UNION ALL "
-      " SELECT keys.id FROM keys JOIN sub ON keys.parent=sub.id) "
-      "DELETE FROM keys WHERE id IN sub");
-  listJoin_ = Prepare(
-      "SELECT k.name, v.data FROM keys k LEFT JOIN vals v ON v.key=k.id AND v.folded=?2 "
-      "WHERE k.parent=?1 ORDER BY k.id");
 }
 
 RawStore::~RawStore() {
@@ -207,7 +207,8 @@ int64_t RawStore::FamilyParent(const RawFamily& family, QByteArray* name) {
 }
 
 void RawStore::DeleteSubtree(int64_t key) {
-  for (sqlite3_stmt* st : {deleteValues_, deleteKeys_}) {
+  for (sqlite3_stmt* st :
+       {static_cast<sqlite3_stmt*>(deleteValues_), static_cast<sqlite3_stmt*>(deleteKeys_)}) {
     sqlite3_bind_int64(st, 1, key);
     Run(db_, st, "delete");
   }
@@ -286,8 +287,9 @@ QStringList RawStore::ListWithValue(int64_t parent, const QByteArray& foldedName
   while (sqlite3_step(listJoin_) == SQLITE_ROW) {
     const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(listJoin_, 0));
     const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(listJoin_, 1));
-    names << CityDisplayName(QString::fromUtf8(name, sqlite3_column_bytes(listJoin_, 0)),
-                             QString::fromUtf8(value, sqlite3_column_bytes(listJoin_, 1)));
+    // The program's own row helper, from the same UTF-8.
+    names << CityDisplayName(QByteArrayView(name, sqlite3_column_bytes(listJoin_, 0)),
+                             QByteArrayView(value, sqlite3_column_bytes(listJoin_, 1)));
   }
   sqlite3_reset(listJoin_);
   return names;

@@ -85,15 +85,31 @@ class RawStore {
 
   sqlite3* db_ = nullptr;
   QList<sqlite3_stmt*> statements_;
-  sqlite3_stmt* findChild_;
-  sqlite3_stmt* insertKey_;
-  sqlite3_stmt* upsert_;
-  sqlite3_stmt* insertValue_;
-  sqlite3_stmt* select_;
-  sqlite3_stmt* update_;
-  sqlite3_stmt* deleteValues_;
-  sqlite3_stmt* deleteKeys_;
-  sqlite3_stmt* listJoin_;
+  // Prepared at its first use, so that a floor prepares only what its work runs.
+  class Statement {
+   public:
+    Statement(RawStore& store, const char* sql) : store_(store), sql_(sql) {}
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    operator sqlite3_stmt*() {
+      if (!st_) st_ = store_.Prepare(sql_);
+      return st_;
+    }
+
+   private:
+    RawStore& store_;
+    const char* sql_;
+    sqlite3_stmt* st_ = nullptr;
+  };
+  Statement findChild_;
+  Statement insertKey_;
+  Statement upsert_;
+  Statement insertValue_;
+  Statement select_;
+  Statement update_;
+  Statement deleteValues_;
+  Statement deleteKeys_;
+  Statement listJoin_;
 };
 
 }  // namespace quorlith::bench

@@ -6,7 +6,10 @@
 #include <cmath>
 
 #include "platform/numbers.h"
+#include "platform/registry.h"
+#include "store/key_writer.h"
 #include "store/settings_store.h"
+#include "store/zone_clock.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,8 +17,7 @@ namespace quorlith {
 namespace {
 
 constexpr QStringView kTimeZones = u"TimeZones";
-// The importer reads a line into 1024 UTF-16 units and skips a longer one.
-constexpr qsizetype kMaxSeedLine = kTextBufferUnits - 1;
+constexpr QStringView kVersionValue = u"TzVersion";
 constexpr qint64 kSecondsPerDay = 86400;
 
 const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -36,10 +38,6 @@ QString OffsetText(int minutesEast) {
   return CFormat("UTC%c%02d:%02d", minutesEast < 0 ? '-' : '+', m / 60, m % 60);
 }
 
-QString DateText(QDate date) {
-  return CFormat("%d %s %d", date.day(), kMonths[date.month() - 1], date.year());
-}
-
 // The transition's first date on or after from.
 QDate NextDate(const ZoneRule& rule, QDate from) {
   for (int year : {from.year(), from.year() + 1}) {
@@ -53,7 +51,7 @@ QDate NextDate(const ZoneRule& rule, QDate from) {
 QString DayText(const ZoneRule& rule, QDate from) {
   return CFormat("the %s %s of %s (", kOccurrences[rule.occurrence - 1], kWeekdays[rule.weekday],
                  kMonthNames[rule.month - 1]) +
-         DateText(NextDate(rule, from)) + u')';
+         ZoneDateText(NextDate(rule, from)) + u')';
 }
 
 QString StoredValuesText(const StoredZone& z) {
@@ -114,17 +112,6 @@ QString ZoneSeedLine(const StoredZone& z) {
   for (int n : {z.dayDay, z.dayDayofweek, z.dayMonth, z.stdDay, z.stdDayofweek, z.stdMonth})
     fields << QString::number(n);
   return fields.join(u',');
-}
-
-QString SeedLineProblem(const StoredZone& z) {
-  if (z.number.contains(u'\\')) return u"its number holds a backslash"_s;
-  for (const QString* field : {&z.number, &z.stdName, &z.dayName, &z.bias}) {
-    if (field->contains(u',') || field->contains(u'\n'))
-      return u"\"%1\" holds a comma or a line break"_s.arg(*field);
-  }
-  if (ZoneSeedLine(z).size() > kMaxSeedLine)
-    return u"its line would be longer than %1 characters"_s.arg(kMaxSeedLine);
-  return {};
 }
 
 std::optional<ZoneIds> ParseZoneIds(const QByteArray& text, QString* error) {
@@ -192,10 +179,8 @@ ZoneUpdatePlan PlanZoneUpdate(const std::vector<StoredZone>& zones, const ZoneId
   return plan;
 }
 
-QByteArray ZonesFileBytes(const ZoneUpdatePlan& plan) {
-  QByteArray bytes;
-  for (const ZoneUpdate& zone : plan.zones) bytes += ZoneSeedLine(zone.after).toUtf8() + '\n';
-  return bytes;
+QString ZoneDateText(QDate date) {
+  return CFormat("%d %s %d", date.day(), kMonths[date.month() - 1], date.year());
 }
 
 QString DescribeRule(const YearlyRule& rule, QDate from) {
@@ -225,6 +210,64 @@ QString ReportLine(const ZoneUpdate& zone, QDate from) {
         u"; wrong on %1 days of the coming year before, %2 now"_s.arg(zone.wrongBefore->wrongDays)
             .arg(zone.wrongAfter->wrongDays);
   return line + u'.';
+}
+
+QString StoredZoneRulesVersion() {
+  QString version;
+  ReadString(kTimeZones, kVersionValue, version);
+  return version;
+}
+
+std::optional<QStringList> ApplyZoneUpdate(const ZoneUpdatePlan& plan, QStringView version) {
+  Registry* registry = ActiveRegistry();
+  if (!registry) return std::nullopt;
+  Registry::Transaction transaction(*registry);
+  if (!transaction.IsActive()) return std::nullopt;
+  // Read again inside the transaction: another program may have changed a record
+  // since the plan was made, and its record then stands.
+  QHash<QString, StoredZone> now;
+  for (StoredZone& zone : ReadStoredZones()) now.insert(zone.number, std::move(zone));
+  QStringList written;
+  for (const ZoneUpdate& zone : plan.zones) {
+    if (zone.outcome != ZoneUpdate::Outcome::Changed) continue;
+    const auto stored = now.constFind(zone.before.number);
+    if (stored == now.cend() || *stored != zone.before) continue;
+    KeyWriter key(kTimeZones.toString() + u'\\' + zone.after.number);
+    if (key.WriteString(u"Bias", zone.after.bias) == 0) return std::nullopt;
+    key.WriteNumber(u"dayDay", uint32_t(zone.after.dayDay));
+    key.WriteNumber(u"dayDayofweek", uint32_t(zone.after.dayDayofweek));
+    key.WriteNumber(u"dayMonth", uint32_t(zone.after.dayMonth));
+    key.WriteNumber(u"stdDay", uint32_t(zone.after.stdDay));
+    key.WriteNumber(u"stdDayofweek", uint32_t(zone.after.stdDayofweek));
+    key.WriteNumber(u"stdMonth", uint32_t(zone.after.stdMonth));
+    if (!key.Commit()) return std::nullopt;
+    written << zone.after.number;
+  }
+  if (WriteString(kTimeZones, kVersionValue, version) == 0 || !transaction.Commit())
+    return std::nullopt;
+  return written;
+}
+
+namespace {
+
+// Minutes east of UTC the record's clock shows on the day, as the zone clock decides it.
+std::optional<int> OffsetOnDay(const StoredZone& zone, QDate day) {
+  const std::optional<YearlyRule> rule = StoredRule(zone);
+  if (!rule) return std::nullopt;
+  const bool daylight =
+      rule->HasDaylightTime() && IsDaylightTime(rule->standardBegins, rule->daylightBegins,
+                                                day.year(), day.month(), day.day());
+  return -rule->bias + (daylight ? 60 : 0);
+}
+
+}  // namespace
+
+QDate FirstChangedDay(const ZoneUpdate& zone, QDate from) {
+  for (QDate day = from; day < from.addYears(1); day = day.addDays(1)) {
+    const std::optional<int> before = OffsetOnDay(zone.before, day);
+    if (!before || before != OffsetOnDay(zone.after, day)) return day;
+  }
+  return {};
 }
 
 }  // namespace quorlith

@@ -1,13 +1,15 @@
 #pragma once
 // Bringing the zone records up to date with a tz database: each record of "TimeZones"
 // whose number the zone id table names gets the best yearly rule for the coming twelve
-// months (store/zone_rules.h), keeping its number and names; the result is a complete
-// zones seed file, which the next start imports as it imports any seed file.
+// months (store/zone_rules.h), keeping its number and names; the changed records are
+// written back in one transaction with the version of the database they came from.
 
 #include <QByteArray>
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QStringList>
+#include <QStringView>
 #include <optional>
 #include <vector>
 
@@ -43,9 +45,6 @@ StoredZone WithRule(StoredZone zone, const YearlyRule& rule);
 
 // The record as one line of the zones seed file (no line feed).
 QString ZoneSeedLine(const StoredZone& zone);
-// Why that line would not import as the same record (a comma or a line break in a
-// field, a line too long to read); empty when it would.
-QString SeedLineProblem(const StoredZone& zone);
 
 // Zone number as written in the key name -> tz zone that represents it.
 using ZoneIds = QHash<QString, QByteArray>;
@@ -74,14 +73,28 @@ struct ZoneUpdatePlan {
 ZoneUpdatePlan PlanZoneUpdate(const std::vector<StoredZone>& zones, const ZoneIds& ids,
                               const ZoneSource& source, QDate start);
 
-// The zones seed file of the plan's records: UTF-8, one LF-terminated line each.
-QByteArray ZonesFileBytes(const ZoneUpdatePlan& plan);
-
 // "UTC-05:00 all year", or the standard offset with the daylight offset and the two
 // transition days, each with its next date on or after from.
 QString DescribeRule(const YearlyRule& rule, QDate from);
+// "14 Mar 2027".
+QString ZoneDateText(QDate date);
 // One line for a zone the update changed or kept for want of a tz zone; empty for an
 // unchanged one.
 QString ReportLine(const ZoneUpdate& zone, QDate from);
+
+// The version of the tz database the zone records were last derived from ("2026f"),
+// kept on "TimeZones" beside them, so a zones seed import, which replaces the family,
+// removes it too. Empty when none is recorded.
+QString StoredZoneRulesVersion();
+
+// Writes the plan's changed records, each only if the store still holds it as the plan
+// found it, and records version, all in one transaction. The numbers of the records
+// written; std::nullopt when the store refused the write, and then nothing is written.
+std::optional<QStringList> ApplyZoneUpdate(const ZoneUpdatePlan& plan, QStringView version);
+
+// The first day from on which the zone's clock shows another time with the changed
+// record than with the old one (from itself when the old rule cannot be read); invalid
+// when the two agree on every day of the twelve months from from.
+QDate FirstChangedDay(const ZoneUpdate& zone, QDate from);
 
 }  // namespace quorlith

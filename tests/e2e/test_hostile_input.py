@@ -3,7 +3,7 @@ careless or hostile user might type, each followed by OK and by Cancel. Nothing 
 crash, no window may show "nan" or "inf", and the store must stay sound with no key
 name holding a backslash. docs/testing.md shows the table.
 
-A dialog built later is one more row of SWEEP; test_every_editable_control_is_swept
+A new dialog is one more row of SWEEP; test_every_editable_control_is_swept
 fails until it has one. ctest runs the sweep in CTEST_PARTS parts side by side.
 """
 
@@ -307,8 +307,7 @@ class HostileInputTest(unittest.TestCase):
             templates = {}  # command: the template of the dialog it opens
             needed = []  # (command, template, caption, control)
             for command in COMMANDS:
-                if not d.send("command", id=command, check=False)["ok"]:
-                    continue  # not built yet: greyed out
+                d.send("command", id=command)
                 window = top(d)
                 if window["kind"] != "dialog":
                     self.close_to_main(d, str(command))

@@ -1,5 +1,5 @@
 """End-to-end tests of `quorlith --update-zones`: the real program on this machine's tz
-database, run without a display, and the next start that imports what it wrote."""
+database, run without a display, and the next start that shows what it wrote."""
 
 import os
 import pathlib
@@ -25,6 +25,13 @@ def program_path():
     return str(pathlib.Path(__file__).resolve().parents[2] / "build" / "quorlith")
 
 
+def system_tz_version():
+    """The version line of the system's tz database source, read here on its own."""
+    with open("/usr/share/zoneinfo/tzdata.zi", encoding="ascii") as f:
+        first = f.readline().split()
+    return first[2] if first[:2] == ["#", "version"] else ""
+
+
 def update_zones(home, *extra):
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
@@ -39,7 +46,7 @@ class UpdateZonesTest(unittest.TestCase):
         self.addCleanup(shutil.rmtree, self.home, ignore_errors=True)
         self.zones_file = self.home / "windows" / "OrvaneZones.txt"
 
-    def test_writes_a_zones_file_that_the_next_start_imports(self):
+    def test_writes_the_changed_zones_and_records_the_version(self):
         with Driver(seeds={"zones": ZONES, "cities": CITIES}, home=self.home, **JULY):
             pass
         run = update_zones(self.home)
@@ -52,21 +59,23 @@ class UpdateZonesTest(unittest.TestCase):
             r"now UTC-08:00, UTC-07:00 from the 2nd Sunday of March \(\d+ Mar \d{4}\) to the "
             r"1st Sunday of November \(\d+ Nov \d{4}\); wrong on \d+ days of the coming year "
             r"before, 0 now\.$")
-        self.assertRegex(lines[1], r"^2 zones for \d{4}-\d\d-\d\d to \d{4}-\d\d-\d\d from the "
-                                   r"tz database \w+: 1 changed, 1 unchanged, 0 kept as they were\.$")
-        self.assertEqual(lines[2], f"Wrote {self.zones_file}; Quorlith imports it at its next start.")
-        written = self.zones_file.read_bytes()
-        self.assertEqual(written, ZONES.replace("480,0,0,0,0,0,0", "480,2,0,3,1,0,11").encode())
+        version = system_tz_version()
+        self.assertRegex(lines[1], r"^2 zones for \d{4}-\d\d-\d\d to \d{4}-\d\d-\d\d from ")
+        self.assertTrue(lines[1].endswith(f" from the tz database {version}: 1 changed, "
+                                          "1 unchanged, 0 kept as they were."), lines[1])
+        self.assertEqual(lines[2], "Wrote 1 zone to the store; a running Quorlith shows the new "
+                                   "clocks at its next paint.")
+        self.assertFalse(self.zones_file.exists())
 
         again = update_zones(self.home)
         self.assertEqual(again.returncode, 0, again.stderr)
-        self.assertIn(": 0 changed, 2 unchanged, 0 kept as they were.", again.stdout)
-        self.assertEqual(self.zones_file.read_bytes(), written)
+        self.assertIn(": 0 changed, 2 unchanged, 0 kept as they were.\nWrote 0 zones", again.stdout)
 
         with Driver(home=self.home, **JULY) as d:
             self.assertEqual(d.send("texts")["texts"][-1]["text"], "-7.0 Pacific Daylight Time")
-            self.assertFalse(self.zones_file.exists())
             self.assertEqual(d.send("reg_get", key="TimeZones\\4", value="dayMonth")["data"], 3)
+            self.assertEqual(d.send("reg_get", key="TimeZones", value="TzVersion")["data"],
+                             version)
 
     def test_says_why_when_there_is_no_store_to_read(self):
         run = update_zones(self.home)

@@ -70,17 +70,45 @@ TEST_F(MainFrameTest, ToolbarHoldsFiveButtonsWithTips) {
                                u"Time Information 32788"_s}));
 }
 
-TEST_F(MainFrameTest, CommandsAreEnabledExactlyWhenTheirDialogExists) {
-  for (const CommandEntry& entry : CommandTable()) {
-    QAction* action = frame_.CommandAction(entry.command);
-    ASSERT_NE(action, nullptr) << entry.command;
-    EXPECT_EQ(action->objectName(), u"command-%1"_s.arg(entry.command));
-    EXPECT_EQ(action->isEnabled(), entry.factory != nullptr) << entry.command;
+// Each command of the menus and the toolbar opens the dialog of its caption and template;
+// a toolbar button the same as its menu twin.
+TEST_F(MainFrameTest, EveryCommandOpensItsDialog) {
+  const struct {
+    int command;
+    const char16_t* caption;
+    int templateId;
+  } cases[] = {
+      {32772, u"Time Information", 133},     {32773, u"Phone Information", 135},
+      {32774, u"Units Conversion", 138},     {32775, u"Quick Dial Tool", 137},
+      {32776, u"Shopping Information", 136}, {32777, u"Change Date", 132},
+      {32778, u"Select Location", 130},      {32779, u"AddNewCity", 131},
+      {32780, u"Twilight Conventions", 141}, {32781, u"Add New Angles", 142},
+      {32784, u"Delete City", 145},          {32789, u"About Quorlith...", 169},
+      {32790, u"Currency Conversion", 174},  {32791, u"Distance Calculator", 176},
+      {32792, u"Currency Rates", 175},       {32793, u"Color Preferences", 178},
+      {32794, u"Moon Phase", 180},           {32795, u"World Time", 192},
+      {32796, u"Time Calculator", 193},      {57664, u"About Quorlith", 100},
+      {32783, u"Phone Information", 135},    {32785, u"Shopping Information", 136},
+      {32786, u"Quick Dial Tool", 137},      {32787, u"Units Conversion", 138},
+      {32788, u"Time Information", 133},
+  };
+  ASSERT_EQ(CommandTable().size(), std::size(cases));
+  for (const auto& c : cases) {
+    QAction* action = frame_.CommandAction(c.command);
+    ASSERT_NE(action, nullptr) << c.command;
+    EXPECT_EQ(action->objectName(), u"command-%1"_s.arg(c.command));
+    EXPECT_TRUE(action->isEnabled()) << c.command;
+    QString caption;
+    int templateId = -1;
+    test::OnNextModal([&](QWidget* modal) {
+      if (auto* dialog = qobject_cast<CPaintedDialog*>(modal)) templateId = dialog->TemplateId();
+      caption = modal->windowTitle();
+      modal->close();
+    });
+    EXPECT_TRUE(frame_.TriggerCommand(c.command)) << c.command;
+    EXPECT_EQ(caption, QString::fromUtf16(c.caption)) << c.command;
+    EXPECT_EQ(templateId, c.templateId) << c.command;
   }
-  for (const int command :
-       {kCommandTimeInfo, kButtonTimeInfo, kCommandTwilight, kCommandAddAngles, kCommandAboutBox})
-    EXPECT_TRUE(frame_.CommandAction(command)->isEnabled()) << command;
-  EXPECT_TRUE(frame_.CommandAction(kCommandAbout)->isEnabled());
   EXPECT_TRUE(frame_.CommandAction(kCommandExit)->isEnabled());
   EXPECT_EQ(frame_.CommandAction(12345), nullptr);
   EXPECT_FALSE(frame_.TriggerCommand(12345));

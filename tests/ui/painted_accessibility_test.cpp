@@ -230,7 +230,6 @@ TEST_F(PaintedAccessibilityTest, TextsOfChildWidgetsJoinTheirWindowsLines) {
 TEST_F(PaintedAccessibilityTest, EveryDialogOfTheCommandTableExposesItsTexts) {
   int dialogs = 0;
   for (const CommandEntry& entry : CommandTable()) {
-    if (!entry.factory) continue;
     std::unique_ptr<QDialog> dialog = entry.factory(nullptr);
     ASSERT_NE(dialog, nullptr) << entry.command;
     const std::vector<PaintedText> painted = CollectPaintedTexts(dialog.get());

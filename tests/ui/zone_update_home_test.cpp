@@ -1,5 +1,4 @@
-// The zones file that `quorlith --update-zones` writes goes through the ordinary
-// start-up, and the home view then shows the new offset.
+// What `quorlith --update-zones` writes, the home view shows at its next paint.
 #include <gtest/gtest.h>
 
 #include <QTextStream>
@@ -31,7 +30,7 @@ class ZoneUpdateHomeTest : public test::WindowTest {
   COrvanetravelView view_{&document_};
 };
 
-TEST_F(ZoneUpdateHomeTest, NextStartImportsTheNewRuleAndTheHomeViewShowsIt) {
+TEST_F(ZoneUpdateHomeTest, TheHomeViewShowsTheNewRuleAtItsNextPaint) {
   const test::ZicZoneSource zones(test::kFixtureZoneLines);
   ASSERT_TRUE(zones.Ok()) << zones.Error().toStdString();
   const QString ids = HomePath() + u"/zone_ids.tsv"_s;
@@ -53,11 +52,6 @@ TEST_F(ZoneUpdateHomeTest, NextStartImportsTheNewRuleAndTheHomeViewShowsIt) {
   QTextStream outStream(&out), errStream(&err);
   ASSERT_EQ(UpdateZones(zones, QDate(2027, 1, 1), ids, outStream, errStream), 0)
       << err.toStdString();
-  EXPECT_EQ(ShownZone(), u"-8.0 British Columbia Standard Time") << "until the next start";
-
-  ReopenStore();
-  ASSERT_TRUE(RunStoreStartup());
-  EXPECT_FALSE(test::FileExists(SeedFilePath(SeedFamily::Zones)));
   EXPECT_EQ(ShownZone(), u"-7.0 British Columbia Standard Time");
   WriteString(u"CityName", u"CityName", u"Seattle, WA");
   EXPECT_EQ(ShownZone(), u"-8.0 Pacific Standard Time");

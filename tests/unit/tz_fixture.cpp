@@ -59,7 +59,8 @@ int CompiledZoneOffset(const QByteArray& zoneFile, qint64 utcSeconds) {
   return int(local.tm_gmtoff);
 }
 
-ZicZoneSource::ZicZoneSource(const QByteArray& sourceLines) {
+ZicZoneSource::ZicZoneSource(const QByteArray& sourceLines, const QString& version)
+    : version_(version) {
   if (!dir_.isValid()) {
     error_ = QStringLiteral("no temporary folder");
     return;

@@ -14,7 +14,9 @@ namespace quorlith::test {
 class ZicZoneSource final : public ZoneSource {
  public:
   // Compiles the source lines; Ok() says whether zic ran and succeeded, Error() why not.
-  explicit ZicZoneSource(const QByteArray& sourceLines);
+  // Version() answers version, as a tzdata.zi of that release would.
+  explicit ZicZoneSource(const QByteArray& sourceLines,
+                         const QString& version = QStringLiteral("fixture"));
   ~ZicZoneSource() override;
 
   bool Ok() const { return error_.isEmpty(); }
@@ -22,10 +24,11 @@ class ZicZoneSource final : public ZoneSource {
   QString Folder() const { return dir_.path(); }
 
   OffsetAtUtc Zone(const QByteArray& tzId, qint64 fromUtc, qint64 toUtc) const override;
-  QString Version() const override { return QStringLiteral("fixture"); }
+  QString Version() const override { return version_; }
 
  private:
   QTemporaryDir dir_;
+  QString version_;
   QString error_;
 };
 
