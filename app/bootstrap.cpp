@@ -10,6 +10,7 @@
 #include "platform/home.h"
 #include "platform/message.h"
 #include "platform/numbers.h"
+#include "store/city_queries.h"
 #include "store/seed_import.h"
 #include "store/settings_store.h"
 #include "store/working_date.h"
@@ -26,14 +27,24 @@ bool AskToWaitForLock(const QString& storePath, const std::optional<Registry::Lo
   return AskAppQuestion(nullptr, LockedStoreText(storePath, holder), buttons) == 0;
 }
 
+// A <home> whose seed files still wait to be imported: an empty store file there is
+// what a first start cut short leaves, and it loses nothing to become the new store.
+bool SeedsWaiting() {
+  for (SeedFamily family : {SeedFamily::Phone, SeedFamily::Cities, SeedFamily::Zones})
+    if (QFileInfo::exists(SeedFilePath(family))) return true;
+  return false;
+}
+
+// Checked before anything is written, so that a damaged file that the user keeps stays
+// byte for byte as it was.
 std::unique_ptr<Registry> OpenWithLockQuestion(const QString& path,
                                                Registry::OpenFailure* failure) {
-  return Registry::Open(
-      path, failure,
-      [path](const std::optional<Registry::LockHolder>& holder) {
-        return AskToWaitForLock(path, holder);
-      },
-      kStartupLockPatienceMs);
+  return Registry::Open(path, failure,
+                        [path](const std::optional<Registry::LockHolder>& holder) {
+                          return AskToWaitForLock(path, holder);
+                        },
+                        kStartupLockPatienceMs,
+                        {.quickCheckFirst = true, .takeEmptyFile = SeedsWaiting()});
 }
 
 // "<file>.damaged-20261222-093000", with "-2", "-3", ... if that is taken.
@@ -112,11 +123,6 @@ std::unique_ptr<Registry> OpenStoreAtStartup(const QString& packagedSeedFolder) 
   for (int round = 0; round < 2; ++round) {
     Registry::OpenFailure failure;
     std::unique_ptr<Registry> registry = OpenWithLockQuestion(path, &failure);
-    QString detail;
-    if (registry && !registry->QuickCheck(&detail)) {
-      failure = {StoreError::Damaged, detail};
-      registry.reset();
-    }
     if (registry) {
       // The imports and the working date need the write lock; asked for here, once.
       if (registry->WaitUntilWritable()) return registry;
@@ -153,6 +159,8 @@ bool RunStoreStartup(StartupReport* report) {
     const QString note = SeedNote(result);
     if (report && !note.isEmpty()) *report << note;
   }
+  // Quietly: the user loses nothing, and a hidden city is simply listed again.
+  RepairCityCount();
   WriteWorkingDate();
   return true;
 }

@@ -122,6 +122,9 @@ QString SeedNote(const SeedImportResult& result) {
   if (result.status == Status::NothingValid)
     return u"%1\nholds no line that Quorlith can read, so it was not imported: the %2 "
            u"stored before are kept, and the file is left in place."_s.arg(result.path, family);
+  if (result.status == Status::NotImported)
+    return u"%1\n%2, so it was not imported: the %3 stored before are kept, and the file is "
+           u"left in place."_s.arg(result.path, result.notImportedWhy, family);
   if (result.status != Status::Imported) return QString();
   QStringList said;
   if (result.skipped == 1)

@@ -33,12 +33,12 @@ class TerminalPresenter final : public MessagePresenter {
   QTextStream& err_;
 };
 
-// The store as it is: a damaged or locked one is reported, never put aside or waited
-// for, since nobody is there to be asked.
+// The store as it is: a damaged, empty or locked one is reported, never put aside,
+// initialised or waited for, since nobody is there to be asked.
 std::unique_ptr<Registry> OpenStore(QString* message) {
   Registry::OpenFailure failure;
-  std::unique_ptr<Registry> registry = Registry::Open(StoreFilePath(), &failure);
-  if (registry && !registry->QuickCheck(&failure.detail)) registry.reset();
+  std::unique_ptr<Registry> registry = Registry::Open(
+      StoreFilePath(), &failure, nullptr, 0, {.quickCheckFirst = true, .takeEmptyFile = false});
   if (!registry)
     *message = u"cannot open its data file %1 (%2); the file has been left as it is."_s.arg(
         StoreFilePath(), failure.detail);

@@ -65,12 +65,22 @@ class Registry {
     int sqliteCode = 0;  // SQLite's result code, 0 where the failure was not SQLite's
   };
 
+  // What Open asks of a file that is there already, before anything in it is written.
+  struct OpenChecks {
+    // SQLite's quick check; a file that fails it is Damaged, and left byte for byte as
+    // it was (not even its journal mode is set).
+    bool quickCheckFirst = false;
+    // Whether a file of no bytes becomes a new store; else it is NotAStore.
+    bool takeEmptyFile = true;
+  };
   // Opens the store file, creating it (and its folder) if needed. On failure returns
   // nullptr and says why; an existing file is never changed or removed then. With a busy
   // handler, locks met while opening are waited for as SetBusyHandler says.
   static std::unique_ptr<Registry> Open(const QString& file, QString* error);
   static std::unique_ptr<Registry> Open(const QString& file, OpenFailure* failure,
                                         BusyHandler onBusy = nullptr, int patienceMs = 0);
+  static std::unique_ptr<Registry> Open(const QString& file, OpenFailure* failure,
+                                        BusyHandler onBusy, int patienceMs, OpenChecks checks);
   ~Registry();
   Registry(const Registry&) = delete;
   Registry& operator=(const Registry&) = delete;

@@ -45,8 +45,8 @@ struct Registry::OpenSteps {
   };
 
   static std::unique_ptr<Registry> Run(const QString& file, BusyHandler onBusy, int patienceMs,
-                                       OpenFailure& why) {
-    if (!MakeFolder(file, why)) return nullptr;
+                                       OpenChecks checks, OpenFailure& why) {
+    if (!MakeFolder(file, why) || !RefuseEmpty(file, checks, why)) return nullptr;
     Database db = Connect(file, why);
     if (!db) return nullptr;
     std::unique_ptr<Registry> registry(new Registry(std::move(db), file));
@@ -54,7 +54,8 @@ struct Registry::OpenSteps {
     sqlite3* const connection = registry->db_.get();
     Header header;
     if (!RefuseReadOnly(connection, why) || !ReadHeader(connection, header, why) ||
-        !IsOurs(header, why) || !Configure(*registry, why))
+        !IsOurs(header, why) || (checks.quickCheckFirst && !IsSound(*registry, header, why)) ||
+        !Configure(*registry, why))
       return nullptr;
     if (header.tables == 0 && !CreateTables(*registry, why)) return nullptr;
     if (!PrepareStatements(*registry, why)) return nullptr;
@@ -65,6 +66,22 @@ struct Registry::OpenSteps {
     const QString folder = QFileInfo(file).absolutePath();
     if (QDir().mkpath(folder)) return true;
     why = {StoreError::CannotOpen, u"The folder %1 cannot be created."_s.arg(folder)};
+    return false;
+  }
+
+  // A file of no bytes that is there already is no store of ours: SQLite would take it
+  // for a new database and fill it.
+  static bool RefuseEmpty(const QString& file, OpenChecks checks, OpenFailure& why) {
+    const QFileInfo info(file);
+    if (checks.takeEmptyFile || !info.exists() || info.size() > 0) return true;
+    why = {StoreError::NotAStore, u"The file is empty, so it holds no Quorlith store."_s};
+    return false;
+  }
+
+  static bool IsSound(Registry& registry, const Header& header, OpenFailure& why) {
+    QString detail;
+    if (header.tables == 0 || registry.QuickCheck(&detail)) return true;
+    why = {StoreError::Damaged, detail};
     return false;
   }
 
@@ -162,8 +179,14 @@ std::unique_ptr<Registry> Registry::Open(const QString& file, QString* error) {
 
 std::unique_ptr<Registry> Registry::Open(const QString& file, OpenFailure* failure,
                                          BusyHandler onBusy, int patienceMs) {
+  return Open(file, failure, std::move(onBusy), patienceMs, OpenChecks{});
+}
+
+std::unique_ptr<Registry> Registry::Open(const QString& file, OpenFailure* failure,
+                                         BusyHandler onBusy, int patienceMs, OpenChecks checks) {
   OpenFailure why;
-  std::unique_ptr<Registry> registry = OpenSteps::Run(file, std::move(onBusy), patienceMs, why);
+  std::unique_ptr<Registry> registry =
+      OpenSteps::Run(file, std::move(onBusy), patienceMs, checks, why);
   if (!registry && failure) *failure = why;
   return registry;
 }

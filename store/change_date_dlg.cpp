@@ -5,7 +5,6 @@
 #include "display/colors.h"
 #include "display/painted_text.h"
 #include "platform/date_picker.h"
-#include "store/store_action.h"
 #include "store/working_date.h"
 
 namespace quorlith {
@@ -21,8 +20,7 @@ CChangeDateDlg::CChangeDateDlg(QWidget* parent)
     : CPaintedDialog(kTemplate, parent), picker_(ControlAs<QDateTimeEdit>(kDatePicker)) {}
 
 void CChangeDateDlg::OnOK() {
-  const SystemTime picked = PickerSystemTime(*picker_);
-  if (StoreAsOneAction(this, [&] { StoreWorkingDate(picked); })) accept();
+  if (ChangeWorkingDate(this, PickerSystemTime(*picker_))) accept();
 }
 
 void CChangeDateDlg::OnCommand(int id) {

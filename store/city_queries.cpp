@@ -235,6 +235,14 @@ int AddCity(QStringView cityName, QStringView country, QStringView airportCode,
   return r;
 }
 
+bool RepairCityCount() {
+  StoreAction action;
+  if (!KeyExists(kCities)) return false;
+  const uint32_t keys = CountSubKeys(kCities);
+  if (QueryNumber(kCities, kCount) == keys) return false;
+  return WriteNumber(kCities, kCount, keys) && action.Commit();
+}
+
 bool DeleteCity(QObject* ownerWindow, QStringView cityKeyName) {
   const QString key = CityKey(cityKeyName);
   bool found = false;

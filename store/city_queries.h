@@ -75,6 +75,12 @@ void TellCityExists(QObject* ownerWindow);
 int AddCity(QStringView cityName, QStringView country, QStringView airportCode,
             QStringView countryCode, QStringView areaCode, QStringView longitudeText,
             QStringView latitudeText, int zoneNumber, QObject* ownerWindow);
+// Sets "Cities"/"Count" to the number of city keys where it says otherwise, in one store
+// action: below them (what a cut-short add of an older build left) it hides the last
+// cities from every list, above them it lists rows that are no city. True when it was
+// set.
+bool RepairCityCount();
+
 // Deletes the city with the "Count" that lists it, in one store action; tells when it is
 // not stored. False, having told the user, when the store refused the change.
 bool DeleteCity(QObject* ownerWindow, QStringView cityKeyName);

@@ -1,9 +1,14 @@
 #include "store/seed_import.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QFile>
 #include <QList>
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -212,6 +217,33 @@ bool DeleteOldFamily(const SeedFormat& format) {
   return registry->DeleteKey(path);
 }
 
+enum class SeedOpening { Opened, Missing, Refused };
+
+// Opened without waiting (a FIFO's open would wait for a writer) and looked at through
+// the descriptor, so that what is read is what was looked at.
+SeedOpening OpenSeedFile(const QString& path, QFile& file, QString& why) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return SeedOpening::Missing;
+    why = u"cannot be read (%1)"_s.arg(QString::fromLocal8Bit(std::strerror(errno)));
+    return SeedOpening::Refused;
+  }
+  struct stat info = {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+    why = u"is not a regular file"_s;
+  else if (info.st_size > kMaxSeedFileBytes)
+    why = u"is larger than any seed file (%1 MB)"_s.arg(info.st_size / (1024 * 1024));
+  else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+    why = u"cannot be read (%1)"_s.arg(QString::fromLocal8Bit(std::strerror(errno)));
+  if (!why.isEmpty()) {
+    ::close(fd);
+    return SeedOpening::Refused;
+  }
+  if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return SeedOpening::Opened;
+  why = u"cannot be read (%1)"_s.arg(file.errorString());
+  return SeedOpening::Refused;
+}
+
 }  // namespace
 
 QString SeedFilePath(SeedFamily family) {
@@ -223,10 +255,16 @@ SeedImportResult ImportSeedFile(SeedFamily family, bool replaceOld) {
   SeedImportResult result;
   result.family = family;
   result.path = SeedFilePath(family);
-  QFile file(result.path);
-  if (result.path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-    if (!result.path.isEmpty()) QFile::remove(result.path);
-    return result;
+  QFile file;
+  if (result.path.isEmpty()) return result;
+  switch (OpenSeedFile(result.path, file, result.notImportedWhy)) {
+    case SeedOpening::Opened:
+      break;
+    case SeedOpening::Missing:
+      return result;
+    case SeedOpening::Refused:
+      result.status = SeedImportResult::Status::NotImported;
+      return result;
   }
   const bool holdsSomething = file.size() > 0;
   SeedLineReader reader(file, kMaxLine);
@@ -263,19 +301,12 @@ SeedImportResult ImportSeedFile(SeedFamily family, bool replaceOld) {
     return result;
   }
   result.status = SeedImportResult::Status::Imported;
-  if (!file.remove()) result.removeError = file.errorString();
+  QFile imported(result.path);
+  if (!imported.remove()) result.removeError = imported.errorString();
   return result;
 }
 
 SeedImportResult ReplaceFamilyFromSeed(SeedFamily family) {
-  QFile probe(SeedFilePath(family));
-  if (!probe.open(QIODevice::ReadOnly)) {
-    SeedImportResult result;
-    result.family = family;
-    result.path = probe.fileName();
-    return result;
-  }
-  probe.close();
   return ImportSeedFile(family, true);
 }
 

@@ -24,6 +24,7 @@ struct SeedImportResult {
     NothingValid,  // the file holds no valid record: old family and file kept as they were
     WriteFailed,   // the first write of a record failed: the records before it stay, the file too
     OldFamilyNotDeleted,  // the old family could not be removed: nothing written, file kept
+    NotImported,  // there, but no file to import (notImportedWhy says why): nothing happened
   };
   Status status = Status::NoFile;
   SeedFamily family = SeedFamily::Phone;
@@ -37,7 +38,8 @@ struct SeedImportResult {
   qint64 endedAtLine = 0;
   qint64 linesNotRead = 0;
   Registry::StoreError cause = Registry::StoreError::None;  // for the two failures
-  QString removeError;  // why an imported file could not be deleted; empty when it was
+  QString removeError;     // why an imported file could not be deleted; empty when it was
+  QString notImportedWhy;  // for NotImported: "is not a regular file", ...
 
   // False when the start-up must end.
   bool Succeeded() const {
@@ -47,6 +49,10 @@ struct SeedImportResult {
 
 inline constexpr qsizetype kMaxSkippedLinesListed = 10;
 
+// No seed file comes near it (the largest is under 100 KB): what is larger is no seed
+// file, and reading it would only hold the start-up.
+inline constexpr qint64 kMaxSeedFileBytes = 16 * 1024 * 1024;
+
 // Imports the family's seed file when it can be opened, deleting the old family first if
 // replaceOld (in the same transaction, so a crash leaves either the old family or the
 // whole new one). A line that is malformed (too long, a field missing, a NUL, bytes that
@@ -55,6 +61,10 @@ inline constexpr qsizetype kMaxSkippedLinesListed = 10;
 // no record at all, from a file that holds something, changes nothing.
 SeedImportResult ImportSeedFile(SeedFamily family, bool replaceOld);
 
+// Only a regular file of at most kMaxSeedFileBytes is imported: a FIFO, a device or a
+// link to one would never end (or never begin), and is left in place as NotImported, as
+// is a file that cannot be read.
+//
 // The start-up step for one family: ImportSeedFile replacing the old family.
 SeedImportResult ReplaceFamilyFromSeed(SeedFamily family);
 

@@ -6,6 +6,7 @@
 #include "platform/numbers.h"
 #include "platform/row_order.h"
 #include "store/settings_store.h"
+#include "store/store_action.h"
 
 namespace quorlith {
 namespace {
@@ -58,9 +59,11 @@ std::array<uint32_t, kCurrencyRows> ReadCurrencyPositions() {
   return positions;
 }
 
-void StoreCurrencyPositions(const std::array<int, kCurrencyRows>& positions) {
-  for (int k = 0; k < kCurrencyRows; ++k)
-    WriteNumber(kCurrencies, kPositionNames[k], uint32_t(positions[k]));
+bool StoreCurrencyPositions(QObject* owner, const std::array<int, kCurrencyRows>& positions) {
+  return StoreAsOneAction(owner, [&] {
+    for (int k = 0; k < kCurrencyRows; ++k)
+      WriteNumber(kCurrencies, kPositionNames[k], uint32_t(positions[k]));
+  });
 }
 
 std::optional<double> UsableRate(QStringView rateText) {
@@ -86,6 +89,12 @@ bool SaveSelectedRate(QStringView entry, QStringView text) {
   const QString country = CurrencyEntryCountry(entry);
   if (country.isEmpty()) return true;
   return WriteString(CountryKey(country), u"Rate", AsBuffer(text)) != 0;
+}
+
+bool SaveSelectedRates(QObject* owner, const std::array<RateRow, kCurrencyRows>& rows) {
+  return StoreAsOneAction(owner, [&] {
+    for (const RateRow& row : rows) SaveSelectedRate(row.entry, row.text);
+  });
 }
 
 CurrencyWrites ConvertFromRow(const CurrencyRates& rates, int sourceRow, QStringView sourceText) {

@@ -36,7 +36,9 @@ QStringList SortedCurrencyEntries();
 // The stored positions of rows 1 to 5; a missing value reads as 0, the first entry.
 std::array<uint32_t, kCurrencyRows> ReadCurrencyPositions();
 // A row without a selection (-1) is stored as such and selects nothing next time.
-void StoreCurrencyPositions(const std::array<int, kCurrencyRows>& positions);
+// All five in one store action: false, the user told in a box owned by owner, when the
+// store refuses them.
+bool StoreCurrencyPositions(QObject* owner, const std::array<int, kCurrencyRows>& positions);
 
 // A rate text as the converter uses it: its leading number in single precision.
 // std::nullopt when it holds no number, or a rate of 0 or beyond the single range,
@@ -52,6 +54,14 @@ QString SelectedRateText(QStringView entry);
 // Stores text (cut to 1023 characters) as the "Rate" of the entry's country, creating
 // its key if needed. Nothing is written for no entry; false when the write failed.
 bool SaveSelectedRate(QStringView entry, QStringView text);
+// Currency Rates' OK: each row's text as its entry's rate, row by row (of two rows on one
+// country the later one's rate stays), all in one store action; false, the user told in
+// a box owned by owner, when the store refuses them.
+struct RateRow {
+  QString entry;
+  QString text;
+};
+bool SaveSelectedRates(QObject* owner, const std::array<RateRow, kCurrencyRows>& rows);
 
 // What a recomputation from row sourceRow (1 to 5) writes into the five amount fields:
 // std::nullopt for a field left alone (always the source row). The source text's

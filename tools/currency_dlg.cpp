@@ -4,7 +4,6 @@
 #include <QLineEdit>
 
 #include "platform/edit_text.h"
-#include "store/store_action.h"
 #include "tools/currency_controls.h"
 
 namespace quorlith {
@@ -46,8 +45,7 @@ void CCurrencyDlg::OnRowChange(int row) {
 void CCurrencyDlg::OnOK() {
   std::array<int, kCurrencyRows> positions{};
   for (int k = 0; k < kCurrencyRows; ++k) positions[k] = pickers_[k]->currentIndex();
-  if (!StoreAsOneAction(this, [&] { StoreCurrencyPositions(positions); })) return;
-  accept();
+  if (StoreCurrencyPositions(this, positions)) accept();
 }
 
 void CCurrencyDlg::OnCommand(int id) {

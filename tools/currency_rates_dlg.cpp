@@ -5,7 +5,6 @@
 
 #include "display/colors.h"
 #include "display/painted_text.h"
-#include "store/store_action.h"
 #include "tools/currency_controls.h"
 
 namespace quorlith {
@@ -40,10 +39,10 @@ void CCurrencyRatesDlg::OnSelEndOk(int row) {
 
 void CCurrencyRatesDlg::OnOK() {
   // Row by row, so of two rows on one country the later one's rate stays.
-  const bool stored = StoreAsOneAction(this, [&] {
-    for (int k = 0; k < kCurrencyRows; ++k) SaveSelectedRate(pickers_[k], rates_[k]);
-  });
-  if (stored) accept();
+  std::array<RateRow, kCurrencyRows> rows;
+  for (int k = 0; k < kCurrencyRows; ++k)
+    rows[size_t(k)] = {SelectedEntry(pickers_[k]), rates_[k]->text()};
+  if (SaveSelectedRates(this, rows)) accept();
 }
 
 void CCurrencyRatesDlg::OnCommand(int id) {

@@ -2,6 +2,7 @@
 
 #include "store/city_queries.h"
 #include "store/settings_store.h"
+#include "store/store_action.h"
 
 namespace quorlith {
 namespace {
@@ -18,6 +19,13 @@ QString WorldTimeCityName(int slot) {
   ReadString(storeName, storeName, name);
   if (!name.isEmpty()) return name;
   return slot == 0 ? CurrentCityShownName() : QString::fromUtf16(kWellKnown[slot]);
+}
+
+bool StoreWorldTimeCities(QObject* owner, const std::array<QString, kWorldTimeSlots>& names) {
+  return StoreAsOneAction(owner, [&] {
+    for (int slot = 0; slot < kWorldTimeSlots; ++slot)
+      WriteString(kStoreNames[slot], kStoreNames[slot], names[size_t(slot)]);
+  });
 }
 
 }  // namespace quorlith

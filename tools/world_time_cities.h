@@ -3,6 +3,9 @@
 // targets open on too.
 
 #include <QString>
+#include <array>
+
+class QObject;
 
 namespace quorlith {
 
@@ -13,5 +16,9 @@ constexpr int kWorldTimeSlots = 4;
 // takes the current location and the others London, New York and Tokyo, names that
 // simply select no row where the store lacks them.
 QString WorldTimeCityName(int slot);
+
+// World Time's OK: the four names stored together, or none (the user told in a box owned
+// by owner, and false, when the store refuses them).
+bool StoreWorldTimeCities(QObject* owner, const std::array<QString, kWorldTimeSlots>& names);
 
 }  // namespace quorlith

@@ -8,7 +8,6 @@
 #include "store/city_controls.h"
 #include "store/city_queries.h"
 #include "store/settings_store.h"
-#include "store/store_action.h"
 #include "tools/world_clock.h"
 #include "tools/world_time_cities.h"
 
@@ -84,13 +83,9 @@ void CWorldTimeDlg::OnTimer() {
 }
 
 void CWorldTimeDlg::SaveWorldCities() {
-  const bool stored = StoreAsOneAction(this, [&] {
-    for (int i = 0; i < 4; ++i) {
-      const QStringView storeName = kSlotLooks[i].storeName;
-      WriteString(storeName, storeName, SelectedCityName(slots_[i].combo));
-    }
-  });
-  if (stored) accept();
+  std::array<QString, kWorldTimeSlots> names;
+  for (int i = 0; i < kWorldTimeSlots; ++i) names[size_t(i)] = SelectedCityName(slots_[i].combo);
+  if (StoreWorldTimeCities(this, names)) accept();
 }
 
 void CWorldTimeDlg::OnCommand(int id) {

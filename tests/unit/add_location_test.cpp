@@ -97,6 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"parenthesis in the city name",
                                 [](NewLocationEntry& e) { e.cityName = u"Paris (Texas)"_s; },
                                 u"The City Name cannot hold \"(\"."},
+                    // Its row would read back as Kolkata's key, so Delete would delete that.
+                    RefusalCase{"the row text of another city's key",
+                                [](NewLocationEntry& e) {
+                                  e.cityName = u"Kolkata [Calcutta]"_s;
+                                  e.countryName = u"Fakeland"_s;
+                                },
+                                u"The City Name \"Kolkata [Calcutta]\" is how the lists show "
+                                u"Kolkata (Calcutta)."},
                     // "Software\Orvane\Travel\Cities\" and 994 units: one over 1023.
                     RefusalCase{"city name too long for its key",
                                 [](NewLocationEntry& e) { e.cityName = QString(994, u'a'); },

@@ -225,7 +225,7 @@ TEST_F(CurrencyStoreTest, RatesAreReadFreshAndSavedAsTyped) {
 
 TEST_F(CurrencyStoreTest, PositionsRoundTripAndAMissingOneIsTheFirst) {
   EXPECT_EQ(ReadCurrencyPositions(), (std::array<uint32_t, 5>{0, 0, 0, 0, 0}));
-  StoreCurrencyPositions({3, 1, 4, -1, 5});
+  StoreCurrencyPositions(nullptr, {3, 1, 4, -1, 5});
   EXPECT_EQ(ReadCurrencyPositions(), (std::array<uint32_t, 5>{3, 1, 4, 0xFFFFFFFFu, 5}));
 }
 

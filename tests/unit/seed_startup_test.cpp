@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <chrono>
+#include <csignal>
+#include <thread>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <functional>
 
 #include "app/bootstrap.h"
 #include "app/startup_texts.h"
@@ -71,9 +79,91 @@ TEST_P(NothingValidTest, KeepsTheOldFamilyAndTheFileAndSaysSo) {
   EXPECT_TRUE(report[0].contains(u"the cities stored before are kept"_s));
 }
 
+// What is no seed file at all: a FIFO no one writes, endless devices, a file larger than
+// any seed file. Each is left in place and told, and the start-up goes on at once.
+struct NotASeedFileCase {
+  const char* what;
+  std::function<void(const QString& path)> make;
+  const char16_t* told;
+};
+
+class NotASeedFileTest : public SeedStartupTest,
+                         public testing::WithParamInterface<NotASeedFileCase> {
+ protected:
+  // The start-up's imports in a child, killed if they take longer than the bound.
+  bool EndsWithin(std::chrono::seconds bound) {
+    CloseStore();
+    const pid_t child = fork();
+    if (child == 0) {
+      auto registry = Registry::Open(StoreFilePath(), static_cast<QString*>(nullptr));
+      const ScopedRegistry installed(registry.get());
+      _exit(registry && RunStoreStartup() ? 0 : 1);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        ::kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        ReopenStore();
+        return false;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ReopenStore();
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+};
+
+TEST_P(NotASeedFileTest, IsLeftInPlaceAndToldWhileTheStartUpGoesOn) {
+  KeepOldCities();
+  const QString path = SeedFilePath(SeedFamily::Cities);
+  Put(SeedFamily::Zones, "4,Pacific Standard Time,Pacific Daylight Time,480,2,0,3,1,0,11\n");
+  QFile::remove(path);
+  GetParam().make(path);
+  ASSERT_TRUE(EndsWithin(std::chrono::seconds(5))) << "the start-up hung on the file";
+  // The zones were imported by the child; the next start reports the cities again.
+  EXPECT_FALSE(Present(SeedFamily::Zones));
+  StartupReport report;
+  ASSERT_TRUE(RunStoreStartup(&report));
+  EXPECT_EQ(SubKeys(u"Cities"_s), QStringList{u"Old"_s});
+  EXPECT_EQ(Count(u"Cities"_s), 1u);
+  EXPECT_TRUE(QFileInfo(path).exists() || QFileInfo(path).isSymLink()) << "left in place";
+  ASSERT_EQ(report.size(), 1);
+  EXPECT_EQ(report[0],
+            u"%1\n%2, so it was not imported: the cities stored before are kept, "
+            u"and the file is left in place."_s.arg(path, QString::fromUtf16(GetParam().told)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NotASeedFileTest,
+    testing::Values(NotASeedFileCase{"a FIFO",
+                                     [](const QString& path) {
+                                       ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600),
+                                                 0);
+                                     },
+                                     u"is not a regular file"},
+                    NotASeedFileCase{"a link to /dev/zero",
+                                     [](const QString& path) { QFile::link(u"/dev/zero"_s, path); },
+                                     u"is not a regular file"},
+                    NotASeedFileCase{
+                        "a link to /dev/urandom",
+                        [](const QString& path) { QFile::link(u"/dev/urandom"_s, path); },
+                        u"is not a regular file"},
+                    NotASeedFileCase{"a folder", [](const QString& path) { QDir().mkpath(path); },
+                                     u"is not a regular file"},
+                    NotASeedFileCase{"a file past the size limit",
+                                     [](const QString& path) {
+                                       QFile file(path);
+                                       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                                       ASSERT_TRUE(file.resize(kMaxSeedFileBytes + 1));
+                                     },
+                                     u"is larger than any seed file (16 MB)"}),
+    test::NameFromWhat());
+
 INSTANTIATE_TEST_SUITE_P(
     Files, NothingValidTest,
-    testing::Values(NothingValidCase{"one 50 MB line", QByteArray(50 << 20, 'x') + "\n"},
+    testing::Values(NothingValidCase{"one 8 MB line", QByteArray(8 << 20, 'x') + "\n"},
                     NothingValidCase{"only malformed lines", "Short[X]1,2\nBad[X\n"},
                     NothingValidCase{"an empty first line", "\nAlpha[X]1,2,3,4,5,AAA\n"},
                     NothingValidCase{"a lone line end", "\r\n"}),
