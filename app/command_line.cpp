@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/answer_command.h"
 #include "app/update_zones.h"
 
 namespace quorlith {
@@ -61,6 +62,7 @@ const ToolkitOption* FindToolkitOption(std::string_view name) {
 int PrintHelp(int, char**, std::FILE* out, std::FILE*) {
   std::fputs(
       "Usage: quorlith [OPTION]\n"
+      "   or: quorlith COMMAND [ARGUMENT...] [--json]\n"
       "An offline travel companion: sun and moon times, world clocks, distances, currency\n"
       "and unit conversions, clothing sizes and dialling codes for a database of cities.\n"
       "\n"
@@ -68,6 +70,21 @@ int PrintHelp(int, char**, std::FILE* out, std::FILE*) {
       out);
   for (const ProgramOption& option : kOptions)
     std::fprintf(out, "  %-16s %s\n", option.name, option.summary);
+  std::fputs(
+      "\n"
+      "Commands, answered on the terminal from the same store, without a display and\n"
+      "without changing anything (--json: one JSON object per answer):\n",
+      out);
+  for (const AnswerCommand& command : AnswerCommands())
+    std::fprintf(out, "  %s\n      %s.\n      e.g. %s\n", command.synopsis, command.summary,
+                 command.example);
+  std::fputs(
+      "\n"
+      "A CITY is named as the lists show it or by its name alone (\"Paris (France)\",\n"
+      "\"paris\", \"tromso\"): case and accents do not matter. Exit status: 0 answered,\n"
+      "1 the store cannot be read, 2 a wrong command line, date, unit, number or name\n"
+      "(with the candidates on standard error). 'quorlith COMMAND --help' for one command.\n",
+      out);
   std::fputs(
       "\n"
       "Without an option the main window opens. Qt's own options, such as -platform NAME,\n"
@@ -108,6 +125,9 @@ std::span<const ProgramOption> ProgramOptions() {
 }
 
 std::optional<int> RunProgramOptions(int argc, char** argv, std::FILE* out, std::FILE* err) {
+  if (const std::optional<int> answered =
+          RunAnswerCommand(argc, argv, QStringLiteral(QUORLITH_SOURCE_DIR "/data"), out, err))
+    return answered;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i] ? argv[i] : "";
     for (const ProgramOption& option : kOptions)

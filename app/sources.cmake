@@ -1,7 +1,11 @@
 # Sources of app/ for quorlith_core (no widgets) and quorlith_ui.
 target_sources(quorlith_core PRIVATE
   app/about_texts.cpp
+  app/answer_command.cpp
+  app/answer_store.cpp
+  app/answers.cpp
   app/bootstrap.cpp
+  app/city_lookup.cpp
   app/command_line.cpp
   app/first_start.cpp
   app/home_values.cpp

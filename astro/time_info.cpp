@@ -50,29 +50,35 @@ SunEvents ComputeWorkingDateEvents(double longitude, double latitude, double off
 
 }  // namespace
 
-TimeInfoValues LoadTimeInfo() {
-  // One look at the store for every read of the paint.
-  const StoreSnapshot snapshot;
-  const QString name = CurrentCityKeyName();
-
-  int longitude = 0;
-  int latitude = 0;
-  double offset = 0.0;
-  GetCityLocation(name, longitude, latitude, offset);
-
+TwilightAngles ReadActiveTwilightAngles() {
   QString dawnText;
   QString duskText;
   ReadString(u"DawnAngle", u"DawnAngle", dawnText);
   ReadString(u"DuskAngle", u"DuskAngle", duskText);
-  const double dawnAngle = TextToLong(dawnText) * 0.1;
-  const double duskAngle = TextToLong(duskText) * 0.1;
+  return {AngleDegrees(dawnText), AngleDegrees(duskText)};
+}
 
-  const SystemTime date = ReadWorkingDate();
+double AngleDegrees(QStringView tenths) {
+  return TextToLong(tenths) * 0.1;
+}
+
+TimeInfoValues ComputeTimeInfo(const QString& cityKeyName, const SystemTime& date,
+                               TwilightAngles angles) {
+  int longitude = 0;
+  int latitude = 0;
+  double offset = 0.0;
+  GetCityLocation(cityKeyName, longitude, latitude, offset);
   const SunEvents events = ComputeWorkingDateEvents(longitude * 0.01, latitude * 0.01, offset, date,
-                                                    dawnAngle, duskAngle);
+                                                    angles.dawn, angles.dusk);
   const SunEventTexts texts = FormatSunEvents(events);
-  return {name,       FormatEventDate(date), texts.dawn, texts.sunrise, texts.sunset,
-          texts.dusk, texts.dayLength};
+  return {cityKeyName, FormatEventDate(date), texts.dawn, texts.sunrise, texts.sunset,
+          texts.dusk,  texts.dayLength};
+}
+
+TimeInfoValues LoadTimeInfo() {
+  // One look at the store for every read of the paint.
+  const StoreSnapshot snapshot;
+  return ComputeTimeInfo(CurrentCityKeyName(), ReadWorkingDate(), ReadActiveTwilightAngles());
 }
 
 }  // namespace quorlith

@@ -152,6 +152,27 @@ TwilightChoices LoadTwilightChoices(QObject* owner) {
   return choices;
 }
 
+QList<ListedTwilightMethod> ListTwilightMethods() {
+  QList<ListedTwilightMethod> methods;
+  const std::optional<uint32_t> count = KeyExists(kCounterKey) ? QueryCount() : std::nullopt;
+  if (!count) {
+    for (const TwilightMethod& method : kBuiltInTwilightMethods)
+      methods.append({QString::fromUtf16(method.name), QString::fromUtf16(method.angle),
+                      QString::fromUtf16(method.angle)});
+    return methods;
+  }
+  const StoreSnapshot snapshot;
+  const uint32_t rows = MethodRows(*count);
+  for (uint32_t i = 0; i < rows; ++i) {
+    ListedTwilightMethod method;
+    const QString key = MethodKey(i);
+    ReadString(key, key, method.name);
+    ReadMethodAngles(int(i), method.dawnTenths, method.duskTenths);
+    methods.append(method);
+  }
+  return methods;
+}
+
 void ReadMethodAngles(int row, QString& dawnTenths, QString& duskTenths) {
   dawnTenths.clear();
   duskTenths.clear();

@@ -6,6 +6,7 @@
 // Failures are told in message boxes captioned with the application's name and owned
 // by the dialog that asked.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -47,6 +48,15 @@ TwilightChoices LoadTwilightChoices(QObject* owner);
 
 // The stored angle texts of method row (tenths); empty when the method has none.
 void ReadMethodAngles(int row, QString& dawnTenths, QString& duskTenths);
+
+// The methods as the Twilight Conventions dialog lists them, read without writing
+// anything: the built-in three while the family has not been made yet.
+struct ListedTwilightMethod {
+  QString name;
+  QString dawnTenths;
+  QString duskTenths;
+};
+QList<ListedTwilightMethod> ListTwilightMethods();
 
 // Makes method row, named rowText, the active one and copies its angles. A row below 0
 // stores nothing: the active method stays as it was. The name and both angles land

@@ -81,6 +81,10 @@ class Registry {
                                         BusyHandler onBusy = nullptr, int patienceMs = 0);
   static std::unique_ptr<Registry> Open(const QString& file, OpenFailure* failure,
                                         BusyHandler onBusy, int patienceMs, OpenChecks checks);
+  // Opens an existing store only to read it, while another program may be writing it:
+  // nothing is created or changed, not even the file's settings, and every write fails.
+  // A missing, foreign, empty or damaged file gives nullptr and says why.
+  static std::unique_ptr<Registry> OpenForReading(const QString& file, OpenFailure* failure);
   ~Registry();
   Registry(const Registry&) = delete;
   Registry& operator=(const Registry&) = delete;

@@ -69,6 +69,29 @@ struct Registry::OpenSteps {
     return false;
   }
 
+  static std::unique_ptr<Registry> RunForReading(const QString& file, OpenFailure& why) {
+    if (!QFileInfo(file).isFile()) {
+      why = {StoreError::CannotOpen, u"There is no store file %1."_s.arg(file)};
+      return nullptr;
+    }
+    Database db = Connect(file, why, SQLITE_OPEN_READONLY);
+    if (!db) return nullptr;
+    std::unique_ptr<Registry> registry(new Registry(std::move(db), file));
+    sqlite3* const connection = registry->db_.get();
+    Header header;
+    if (!ReadHeader(connection, header, why)) return nullptr;
+    // A new, empty file is ours only once it has been given its tables.
+    if (header.applicationId != kApplicationId) {
+      why = {StoreError::NotAStore, u"The file is not a Quorlith store."_s};
+      return nullptr;
+    }
+    if (!registry->Exec("PRAGMA query_only=1") || !PrepareStatements(*registry, why)) {
+      if (why.code == StoreError::None) why = LastFailure(*registry);
+      return nullptr;
+    }
+    return registry;
+  }
+
   // A file of no bytes that is there already is no store of ours: SQLite would take it
   // for a new database and fill it.
   static bool RefuseEmpty(const QString& file, OpenChecks checks, OpenFailure& why) {
@@ -85,11 +108,11 @@ struct Registry::OpenSteps {
     return false;
   }
 
-  static Database Connect(const QString& file, OpenFailure& why) {
+  static Database Connect(const QString& file, OpenFailure& why,
+                          int mode = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
     sqlite3* raw = nullptr;
-    const int rc =
-        sqlite3_open_v2(QFile::encodeName(file).constData(), &raw,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &raw,
+                                   mode | SQLITE_OPEN_NOMUTEX, nullptr);
     // SQLite hands out a connection even when it fails, to say why.
     Database db(raw);
     if (rc == SQLITE_OK) return db;
@@ -187,6 +210,13 @@ std::unique_ptr<Registry> Registry::Open(const QString& file, OpenFailure* failu
   OpenFailure why;
   std::unique_ptr<Registry> registry =
       OpenSteps::Run(file, std::move(onBusy), patienceMs, checks, why);
+  if (!registry && failure) *failure = why;
+  return registry;
+}
+
+std::unique_ptr<Registry> Registry::OpenForReading(const QString& file, OpenFailure* failure) {
+  OpenFailure why;
+  std::unique_ptr<Registry> registry = OpenSteps::RunForReading(file, why);
   if (!registry && failure) *failure = why;
   return registry;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/numbers.h"
+#include "store/city_queries.h"
 
 namespace quorlith {
 namespace {
@@ -46,6 +47,20 @@ QString TravelTimeText(double distance, int speed) {
   const double hours = distance / std::max(speed, 1);
   const double whole = std::floor(hours);
   return CFormat("%d Hr & %d Mn", Whole(whole), Whole(std::floor((hours - whole) * 60)));
+}
+
+DistanceTexts ComputeDistanceTexts(QStringView fromCity, QStringView toCity, int speed,
+                                   DistanceUnit speedUnit) {
+  int fromLongitude = 0, fromLatitude = 0, toLongitude = 0, toLatitude = 0;
+  // The zone offset GetCityLocation also gives has no part in a distance.
+  GetCityCoordinates(fromCity, fromLongitude, fromLatitude);
+  GetCityCoordinates(toCity, toLongitude, toLatitude);
+  const double lat1 = fromLatitude * 0.01, lon1 = fromLongitude * 0.01;
+  const double lat2 = toLatitude * 0.01, lon2 = toLongitude * 0.01;
+  const double km = GreatCircleDistance(lat1, lon1, lat2, lon2, DistanceUnit::Kilometres);
+  const double miles = GreatCircleDistance(lat1, lon1, lat2, lon2, DistanceUnit::Miles);
+  return {DistanceText(km, miles),
+          TravelTimeText(speedUnit == DistanceUnit::Kilometres ? km : miles, speed)};
 }
 
 }  // namespace quorlith

@@ -34,11 +34,6 @@ constexpr int kDistanceY = 140;
 constexpr int kTimeX = 140;
 constexpr int kTimeY = 170;
 
-struct Place {
-  double latitude = 0.0;
-  double longitude = 0.0;
-};
-
 // "1" to "999": fixed texts of the program, made once.
 const QStringList& SpeedRows() {
   static const QStringList rows = [] {
@@ -48,16 +43,6 @@ const QStringList& SpeedRows() {
     return speeds;
   }();
   return rows;
-}
-
-// Degrees of the city a combo shows; a combo without a selection looks up the empty
-// name.
-Place SelectedPlace(const QComboBox* combo) {
-  int longitude = 0;
-  int latitude = 0;
-  // The zone offset GetCityLocation also gives has no part in a distance.
-  GetCityCoordinates(CityKeyName(SelectedCityName(combo)), longitude, latitude);
-  return {latitude * 0.01, longitude * 0.01};
 }
 
 }  // namespace
@@ -90,15 +75,13 @@ void CDistanceDlg::OnInitDialog() {
 }
 
 void CDistanceDlg::UpdateDistance() {
-  const Place from = SelectedPlace(from_);
-  const Place to = SelectedPlace(to_);
-  const double km = GreatCircleDistance(from.latitude, from.longitude, to.latitude, to.longitude,
-                                        DistanceUnit::Kilometres);
-  const double miles = GreatCircleDistance(from.latitude, from.longitude, to.latitude, to.longitude,
-                                           DistanceUnit::Miles);
-  distanceText_ = DistanceText(km, miles);
-  const double distance = unit_->currentIndex() == 0 ? km : miles;
-  timeText_ = TravelTimeText(distance, speed_->currentIndex() + 1);
+  // A combo without a selection looks up the empty name.
+  const DistanceTexts texts = ComputeDistanceTexts(
+      CityKeyName(SelectedCityName(from_)), CityKeyName(SelectedCityName(to_)),
+      speed_->currentIndex() + 1,
+      unit_->currentIndex() == 0 ? DistanceUnit::Kilometres : DistanceUnit::Miles);
+  distanceText_ = texts.distance;
+  timeText_ = texts.travelTime;
   update();
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "display/painted_dialog.h"
+#include "tools/distance.h"
 
 class QComboBox;
 
@@ -21,8 +22,8 @@ class CDistanceDlg : public CPaintedDialog {
   static constexpr int kToCombo = 1035;
   static constexpr int kSpeedCombo = 1065;
   static constexpr int kUnitCombo = 1066;
-  static constexpr int kFastestSpeed = 999;
-  static constexpr int kInitialSpeedRow = 500;
+  static constexpr int kFastestSpeed = kFastestTravelSpeed;
+  static constexpr int kInitialSpeedRow = kInitialTravelSpeed - 1;
 
   explicit CDistanceDlg(QWidget* parent = nullptr);
 

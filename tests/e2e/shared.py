@@ -129,3 +129,11 @@ def read_png(path):
             pixels = [line[x * channels:x * channels + 3] for x in range(width)]
         rows.append(["#" + bytes(p).hex() for p in pixels])
     return rows
+
+
+def program_path():
+    """The program itself: $QUORLITH_PROGRAM, else build/quorlith of the source tree."""
+    env = os.environ.get("QUORLITH_PROGRAM")
+    if env:
+        return env
+    return str(pathlib.Path(__file__).resolve().parents[2] / "build" / "quorlith")

@@ -1,0 +1,89 @@
+#include "app/city_lookup.h"
+
+#include <algorithm>
+
+#include "platform/row_order.h"
+#include "store/city_queries.h"
+
+using namespace Qt::StringLiterals;
+
+namespace quorlith {
+namespace {
+
+// Letters that no canonical decomposition takes apart, as a traveller types them on a
+// keyboard without them.
+struct PlainSpelling {
+  char16_t letter;
+  const char16_t* plain;
+};
+constexpr PlainSpelling kPlainSpellings[] = {
+    {u'ø', u"o"}, {u'æ', u"ae"}, {u'œ', u"oe"}, {u'ł', u"l"}, {u'đ', u"d"},
+    {u'ð', u"d"}, {u'þ', u"th"}, {u'ı', u"i"},  {u'ħ', u"h"}, {u'ŧ', u"t"},
+    {u'ŀ', u"l"}, {u'ʻ', u"'"},  {u'’', u"'"},  {u'‘', u"'"}, {u'ß', u"ss"},
+};
+
+bool Matches(const LookupRow& row, const QString& folded, bool whole) {
+  for (const QString& text : {row.shown, row.key}) {
+    const QString candidate = LookupFold(text);
+    if (whole ? candidate == folded : candidate.startsWith(folded)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+QString LookupFold(QStringView text) {
+  const QString decomposed =
+      text.toString().normalized(QString::NormalizationForm_KD).toCaseFolded();
+  QString folded;
+  folded.reserve(decomposed.size());
+  for (const QChar c : decomposed) {
+    if (c.category() == QChar::Mark_NonSpacing || c.category() == QChar::Mark_Enclosing) continue;
+    const auto plain =
+        std::find_if(std::begin(kPlainSpellings), std::end(kPlainSpellings),
+                     [c](const PlainSpelling& p) { return p.letter == c.unicode(); });
+    if (plain != std::end(kPlainSpellings))
+      folded += QString::fromUtf16(plain->plain);
+    else
+      folded += c;
+  }
+  return folded.simplified();
+}
+
+QList<LookupRow> FindRows(const QList<LookupRow>& rows, QStringView typed) {
+  const QString folded = LookupFold(typed);
+  QList<LookupRow> found;
+  if (folded.isEmpty()) return found;
+  for (bool whole : {true, false}) {
+    for (const LookupRow& row : rows)
+      if (Matches(row, folded, whole)) found.append(row);
+    if (!found.isEmpty()) break;
+  }
+  return found;
+}
+
+QList<LookupRow> RowsContaining(const QList<LookupRow>& rows, QStringView text) {
+  const QString folded = LookupFold(text);
+  QList<LookupRow> starting;
+  QList<LookupRow> containing;
+  for (const LookupRow& row : rows) {
+    const QString shown = LookupFold(row.shown);
+    if (shown.startsWith(folded))
+      starting.append(row);
+    else if (shown.contains(folded))
+      containing.append(row);
+  }
+  return starting + containing;
+}
+
+QList<LookupRow> CityRows() {
+  QStringList shown = ListCityDisplayNames();
+  std::stable_sort(shown.begin(), shown.end(),
+                   [](const QString& a, const QString& b) { return RowTextOrdersBefore(a, b); });
+  QList<LookupRow> rows;
+  rows.reserve(shown.size());
+  for (const QString& text : shown) rows.append({text, CityKeyName(ShownCityName(text))});
+  return rows;
+}
+
+}  // namespace quorlith
