@@ -1,6 +1,7 @@
 #include "app/answers.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 #include "app/city_lookup.h"
@@ -14,6 +15,7 @@
 #include "store/location_choice.h"
 #include "store/settings_store.h"
 #include "tools/currency.h"
+#include "tools/currency_codes.h"
 #include "tools/dial_string.h"
 #include "tools/distance.h"
 #include "tools/units.h"
@@ -250,22 +252,39 @@ AnswerOutcome AnswerDistance(const AnswerRequest& request) {
 
 namespace {
 
-// A currency by its country ("Japan", "Europe") or by its name ("Yen"); a name that
-// several countries share names the first of them when they all count alike.
+// The currency between an entry's parentheses: "EURO" of "Europe (EURO)".
+QString EntryCurrency(const QString& entry) {
+  const qsizetype open = entry.indexOf(u'(');
+  return open < 0 ? QString() : entry.mid(open + 1).chopped(1);
+}
+
+// A currency by its country ("Japan", "Europe"), its ISO code ("JPY") or its name
+// ("Yen"), each spelt whole, else by the start of a country. A currency that several
+// countries share names the first of them when they count alike.
 std::optional<LookupRow> CurrencyOperand(const QList<LookupRow>& rows, const QString& typed,
                                          AnswerOutcome* failure) {
-  if (!FindRows(rows, typed).isEmpty()) return FindOne(rows, typed, u"currency"_s, failure);
-  QList<LookupRow> byName;
-  for (const LookupRow& row : rows) {
-    const QString shown = row.shown;
-    const qsizetype open = shown.indexOf(u'(');
-    byName.append({shown.mid(open + 1).chopped(1), row.shown});
+  const QString folded = LookupFold(typed);
+  for (const LookupRow& row : rows)
+    if (LookupFold(row.shown) == folded || LookupFold(row.key) == folded) return row;
+  const char16_t* isoName = CurrencyNameOfCode(typed);
+  for (const QString& name : {isoName ? QString::fromUtf16(isoName) : QString(), typed}) {
+    QList<LookupRow> sharing;
+    for (const LookupRow& row : rows)
+      if (!name.isEmpty() && LookupFold(EntryCurrency(row.shown)) == LookupFold(name))
+        sharing << row;
+    if (sharing.isEmpty()) continue;
+    const QString rate = SelectedRateText(sharing.front().shown);
+    const bool alike = std::all_of(sharing.begin(), sharing.end(), [&](const LookupRow& row) {
+      return SelectedRateText(row.shown) == rate;
+    });
+    if (alike) return sharing.front();
+    *failure = Failed(
+        u"'%1' is the currency of %2 countries at different rates; give one of "
+        "these:"_s.arg(typed)
+            .arg(sharing.size()),
+        Shown(sharing));
+    return std::nullopt;
   }
-  QList<LookupRow> found = FindRows(byName, typed);
-  bool alike = !found.isEmpty();
-  for (const LookupRow& row : found)
-    alike = alike && SelectedRateText(row.key) == SelectedRateText(found[0].key);
-  if (alike) return LookupRow{found[0].key, CurrencyEntryCountry(found[0].key)};
   return FindOne(rows, typed, u"currency"_s, failure);
 }
 

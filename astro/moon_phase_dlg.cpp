@@ -54,6 +54,8 @@ void CMoonPhaseDlg::Paint(PaintDc& dc) {
 
   const int bitmap = MoonPhaseBitmapId(values[1]);
   dc.PatternRectangle(kPicture, LoadBitmapResource(bitmap));
+  dc.DescribePicture(kPicture, QStringLiteral("Moon"),
+                     values[1] + QStringLiteral(", ") + values[2] + QStringLiteral(" luminated"));
 }
 
 }  // namespace quorlith

@@ -129,10 +129,6 @@ def reason(kind, note, from_region, to_region, number, caller_idd):
         return LOCAL_CALLS_DIAL_ALL.get(to_region, (
             "the plan has no trunk prefix: the area code is part of every number and is "
             "dialled within the city too; the program drops it"))
-    if kind == "other country" and number.country_code == phonenumbers.country_code_for_region(
-            from_region):
-        return (f"{from_region} and {to_region} share calling code {number.country_code}: "
-                "real dialling treats the call as a national one; the program dials abroad")
     metadata = phonenumbers.PhoneMetadata.metadata_for_region(to_region)
     if kind == "same country" and any(f.domestic_carrier_code_formatting_rule
                                       for f in metadata.number_format):

@@ -38,6 +38,8 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
       const QPixmap& picture =
           LoadIconPixmap(text.toInt(), QSize(kIconSize, kIconSize), parent->devicePixelRatioF());
       if (!picture.isNull()) icon->setPixmap(picture);
+      icon->setAccessibleName(QStringLiteral("Program icon"));
+      icon->setAccessibleDescription(QStringLiteral("The program's icon"));
       icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       return icon;
     }

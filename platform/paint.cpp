@@ -73,7 +73,12 @@ PaintDc::PaintDc(QPainter& painter) : painter_(painter), font_(SystemFont()) {
 }
 
 PaintDc::~PaintDc() {
-  if (painted_) RecordPaintedTexts(painted_, std::move(drawn_));
+  if (painted_) RecordPaintedTexts(painted_, std::move(drawn_), std::move(pictures_));
+}
+
+void PaintDc::DescribePicture(const WinRect& rect, const QString& name,
+                              const QString& description) {
+  if (painted_) pictures_.push_back({rect, name, description});
 }
 
 void PaintDc::Journal(const QString& text, int x, int y) {

@@ -35,6 +35,19 @@ struct PaintedText {
   friend bool operator==(const PaintedText&, const PaintedText&) = default;
 };
 
+// A picture as a screen reader is told of it: where it is (client pixels), what it is
+// and what it shows.
+struct PaintedPicture {
+  WinRect rect;
+  QString name;
+  QString description;
+
+  friend bool operator==(const PaintedPicture& a, const PaintedPicture& b) {
+    return a.rect.left == b.rect.left && a.rect.top == b.rect.top && a.rect.right == b.rect.right &&
+           a.rect.bottom == b.rect.bottom && a.name == b.name && a.description == b.description;
+  }
+};
+
 // Receives every text any PaintDc draws while it is installed.
 class PaintJournal {
  public:
@@ -87,6 +100,8 @@ class PaintDc {
   void SetPixel(int x, int y, Rgb color);
   // SetPixel for every pixel of the rectangle, in one fill; the text background stays.
   void SetPixels(const WinRect& rect, Rgb color);
+  // Names a picture just drawn for screen readers; nothing is drawn.
+  void DescribePicture(const WinRect& rect, const QString& name, const QString& description);
 
  private:
   void Line(QPoint from, QPoint to, Rgb pen);
@@ -95,6 +110,7 @@ class PaintDc {
   QPainter& painter_;
   QWidget* painted_ = nullptr;  // the widget painted, when a painted window holds it
   std::vector<PaintedText> drawn_;
+  std::vector<PaintedPicture> pictures_;
   QFont font_;
   Rgb text_{0, 0, 0};
   Rgb background_{0xFF, 0xFF, 0xFF};

@@ -5,7 +5,10 @@
 // it drew; the window's accessible interface exposes them as static texts in reading
 // order (top to bottom, then left to right, with the window's controls among them), and
 // a text that follows another on its line is a value named by that line's label:
-// "City: Seattle, WA".
+// "City: Seattle, WA". The window's controls are named by the painted labels beside or
+// above them (painted_labels.h), a text that is a control's result is read with it
+// ("London (United Kingdom): 12/21 12:00 PM"), and described pictures are graphics
+// with a name and a description.
 
 #include <vector>
 
@@ -26,10 +29,13 @@ QWidget* PaintedWindowFor(QWidget* painted);
 // Called by PaintDc at the end of each paint of a widget that PaintedWindowFor finds a
 // window for, with the texts in the widget's coordinates. When a screen reader listens,
 // texts that changed are announced.
-void RecordPaintedTexts(QWidget* painted, std::vector<PaintedText> texts);
+void RecordPaintedTexts(QWidget* painted, std::vector<PaintedText> texts,
+                        std::vector<PaintedPicture> pictures = {});
 // The window's texts from the last paints of it and of its visible children, in
 // window coordinates (a window not painted yet is painted off screen first).
 const std::vector<PaintedText>& LastPaintedTexts(QWidget* window);
+// The pictures described with them, likewise.
+const std::vector<PaintedPicture>& LastPaintedPictures(QWidget* window);
 
 // Installs the accessible interfaces of painted windows. Call once at start-up.
 void InstallPaintedAccessibility();

@@ -20,6 +20,7 @@ target_sources(quorlith_ui PRIVATE
   platform/message_box.cpp
   platform/paint.cpp
   platform/painted_accessibility.cpp
+  platform/painted_labels.cpp
   platform/resources.cpp
   platform/screen_scale.cpp
   platform/sorted_rows.cpp

@@ -51,6 +51,9 @@ install(CODE "
 install(FILES data/OrvanePhone.txt data/OrvaneCities.txt data/OrvaneZones.txt data/zone_ids.tsv
         DESTINATION ${CMAKE_INSTALL_DATADIR}/quorlith/seed OPTIONAL)
 install(FILES res/quorlith.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# bash-completion loads it by the program's name when quorlith is first completed.
+install(FILES res/quorlith.bash-completion DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        RENAME quorlith)
 foreach(size 16 32 48 64 128 256)
   install(FILES res/icons/hicolor/${size}x${size}/apps/quorlith.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)

@@ -4,9 +4,15 @@
 #include <QLineEdit>
 
 #include "platform/edit_text.h"
+#include "platform/painted_labels.h"
 #include "platform/sorted_rows.h"
 
 namespace quorlith {
+
+void NameCurrencyPickers(const CurrencyPickers& pickers) {
+  for (int k = 0; k < kCurrencyRows; ++k)
+    SetUnpaintedLabel(pickers[k], QStringLiteral("Currency %1").arg(k + 1));
+}
 
 void FillCurrencyCombos(const CurrencyPickers& pickers) {
   AddRowsToEach(pickers, CurrencyEntries());

@@ -19,6 +19,8 @@ using CurrencyPickers = std::array<QComboBox*, kCurrencyRows>;
 // Adds every currency entry to the five pickers (in row order; their sorted style
 // orders the rows), then selects in row k the position stored as "Cur"k. A position
 // beyond the list selects nothing.
+// Nothing painted names the pickers: "Currency 1" to "Currency 5" for screen readers.
+void NameCurrencyPickers(const CurrencyPickers& pickers);
 void FillCurrencyCombos(const CurrencyPickers& pickers);
 
 // The text of the picker's selected entry; empty when none is selected.

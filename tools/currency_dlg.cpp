@@ -16,6 +16,7 @@ CCurrencyDlg::CCurrencyDlg(QWidget* parent) : CPaintedDialog(kTemplate, parent) 
     pickers_[k] = ControlAs<QComboBox>(kPickerIds[k]);
   }
   // Connected after the initial writes, which start no recomputation.
+  NameCurrencyPickers(pickers_);
   OnInitDialog();
   for (int k = 0; k < kCurrencyRows; ++k) {
     const int row = k + 1;

@@ -23,6 +23,7 @@ CCurrencyRatesDlg::CCurrencyRatesDlg(QWidget* parent) : CPaintedDialog(kTemplate
     rates_[k] = ControlAs<QLineEdit>(kRateIds[k]);
     pickers_[k] = ControlAs<QComboBox>(kPickerIds[k]);
   }
+  NameCurrencyPickers(pickers_);
   OnInitDialog();
   for (int k = 0; k < kCurrencyRows; ++k)
     connect(pickers_[k], &QComboBox::activated, this, [this, k] { OnSelEndOk(k + 1); });

@@ -69,8 +69,10 @@ QString BuildSameCityDialString(QStringView currentCountry, QStringView currentC
 }
 
 DialCase ChooseDialCase(QStringView currentCity, QStringView currentCountry,
-                        QStringView destinationCity, QStringView destinationCountry) {
-  if (currentCountry != destinationCountry) return DialCase::International;
+                        QStringView destinationCity, QStringView destinationCountry,
+                        bool sharedCallingCode) {
+  if (currentCountry != destinationCountry)
+    return sharedCallingCode ? DialCase::National : DialCase::International;
   if (currentCity != destinationCity) return DialCase::National;
   return DialCase::SameCity;
 }
@@ -85,7 +87,13 @@ std::optional<QString> ComputeDialString(const QuickDialFields& fields) {
   SplitCityDisplayName(*fields.destination, destinationCity, destinationCountry);
 
   const StoreSnapshot snapshot;
-  switch (ChooseDialCase(currentCity, currentCountry, destinationCity, destinationCountry)) {
+  QString currentCode;
+  QString destinationCode;
+  GetCityCountryCode(currentCity, currentCode);
+  GetCityCountryCode(destinationCity, destinationCode);
+  const bool sharedCallingCode = !currentCode.isEmpty() && currentCode == destinationCode;
+  switch (ChooseDialCase(currentCity, currentCountry, destinationCity, destinationCountry,
+                         sharedCallingCode)) {
     case DialCase::International:
       return BuildInternationalDialString(currentCountry, destinationCity, fields.areaCode,
                                           fields.phoneNumber);

@@ -28,9 +28,12 @@ QString BuildSameCityDialString(QStringView currentCountry, QStringView currentC
                                 QStringView areaCodeField, QStringView phoneNumber);
 
 enum class DialCase { International, National, SameCity };
-// Countries compared first, then cities, both exactly.
+// Countries compared first, then cities, both exactly. Two countries of one calling code
+// (the USA and Canada on +1, Russia and Kazakhstan on +7) are one numbering plan: a
+// call between them is national, as a phone there needs it.
 DialCase ChooseDialCase(QStringView currentCity, QStringView currentCountry,
-                        QStringView destinationCity, QStringView destinationCountry);
+                        QStringView destinationCity, QStringView destinationCountry,
+                        bool sharedCallingCode);
 
 // What the Quick Dial Tool's controls hold when the dial string is recomputed.
 struct QuickDialFields {

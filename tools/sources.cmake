@@ -2,6 +2,7 @@
 target_sources(quorlith_core PRIVATE
   tools/clothing_sizes.cpp
   tools/currency.cpp
+  tools/currency_codes.cpp
   tools/day_night_line.cpp
   tools/dial_string.cpp
   tools/distance.cpp

@@ -4,6 +4,7 @@
 
 #include "display/colors.h"
 #include "platform/paint.h"
+#include "platform/painted_labels.h"
 #include "platform/resources.h"
 #include "store/city_controls.h"
 #include "store/city_queries.h"
@@ -21,21 +22,27 @@ constexpr Rgb kHatch{180, 180, 180};
 
 struct SlotLook {
   const char16_t* storeName;  // key and value
+  const char16_t* colorName;
   Rgb color;
   WinRect legend;
   int textX, textY;
 };
 const SlotLook kSlotLooks[] = {
-    {u"City1", {255, 0, 0}, {5, 165, 10, 170}, 15, 160},
-    {u"City2", {0, 255, 0}, {130, 165, 135, 170}, 140, 160},
-    {u"City3", {0, 0, 255}, {5, 215, 10, 220}, 15, 210},
-    {u"City4", {255, 255, 0}, {130, 215, 135, 220}, 140, 210},
+    {u"City1", u"Red", {255, 0, 0}, {5, 165, 10, 170}, 15, 160},
+    {u"City2", u"Green", {0, 255, 0}, {130, 165, 135, 170}, 140, 160},
+    {u"City3", u"Blue", {0, 0, 255}, {5, 215, 10, 220}, 15, 210},
+    {u"City4", u"Yellow", {255, 255, 0}, {130, 215, 135, 220}, 140, 210},
 };
 
 }  // namespace
 
 CWorldTimeDlg::CWorldTimeDlg(QWidget* parent) : CPaintedDialog(kTemplate, parent) {
-  for (int i = 0; i < 4; ++i) slots_[i].combo = ControlAs<QComboBox>(kCityCombos[i]);
+  for (int i = 0; i < 4; ++i) {
+    slots_[i].combo = ControlAs<QComboBox>(kCityCombos[i]);
+    // Nothing painted names a picker; its slot's colour tells them apart.
+    SetUnpaintedLabel(slots_[i].combo,
+                      QString::fromUtf16(kSlotLooks[i].colorName) + QStringLiteral(" city"));
+  }
   OnInitDialog();
   for (const WorldCitySlot& slot : slots_)
     connect(slot.combo, &QComboBox::activated, this, &CWorldTimeDlg::RefreshWorldCities);
@@ -45,7 +52,8 @@ CWorldTimeDlg::CWorldTimeDlg(QWidget* parent) : CPaintedDialog(kTemplate, parent
 void CWorldTimeDlg::OnInitDialog() {
   FillCityCombos({slots_[0].combo, slots_[1].combo, slots_[2].combo, slots_[3].combo});
   for (int i = 0; i < 4; ++i) UpdateCitySlot(i, SlotSource::Store);
-  line_ = ComputeDayNightLine(ActiveClock().UtcTime());
+  lineMoment_ = ActiveClock().UtcTime();
+  line_ = ComputeDayNightLine(lineMoment_);
   timer_.Start(kTimerPeriodMs);
 }
 
@@ -119,6 +127,18 @@ void CWorldTimeDlg::Paint(PaintDc& dc) {
   // and its column is not hatched beside the map.
   for (const MapPoint& p : line_)
     if (p.x < kMapRect.right) dc.SetPixels({p.x, 0, p.x + 1, p.y}, kHatch);
+  dc.DescribePicture(kMapRect, QStringLiteral("World map"), MapDescription());
+}
+
+QString CWorldTimeDlg::MapDescription() const {
+  QString text = QStringLiteral("Night shaded as at ") + FormatClockText(lineMoment_) +
+                 QStringLiteral(" UTC.");
+  for (int i = 0; i < 4; ++i) {
+    const QString city = SelectedCityName(slots_[i].combo);
+    text += u' ' + QString::fromUtf16(kSlotLooks[i].colorName) + QStringLiteral(": ") +
+            (city.isEmpty() ? QStringLiteral("no city") : city) + u'.';
+  }
+  return text;
 }
 
 }  // namespace quorlith

@@ -50,9 +50,12 @@ class CWorldTimeDlg : public CPaintedDialog {
   void RefreshWorldCities();
   void OnTimer();
   void SaveWorldCities();
+  // What a screen reader says of the map: the line's moment and the four cities.
+  QString MapDescription() const;
 
   std::array<WorldCitySlot, 4> slots_;
   DayNightLine line_;
+  SystemTime lineMoment_;  // UTC, when the line was computed
   ClockTimer timer_;
 };
 

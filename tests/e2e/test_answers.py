@@ -167,6 +167,8 @@ class AnswersTest(unittest.TestCase):
     def test_convert_equals_currency_conversion(self):
         # (amount, from and to as typed, the two rows)
         cases = [("100", "Europe", "japan", "Europe (EURO)", "Japan (Yen)"),
+                 ("100", "EUR", "jpy", "Europe (EURO)", "Japan (Yen)"),  # by ISO code
+                 ("7", "Pa’anga", "KMF", "Tonga (Pa'anga)", "Comoros (Comorian Franc )"),
                  ("2.5", "yen", "US Dollar", "Japan (Yen)", "USA (US Dollar)"),
                  ("-12", "Nepal", "Nepal", "Nepal (Nepalese Rupee)", "Nepal (Nepalese Rupee)")]
         for amount, typed_from, typed_to, row_from, row_to in cases:
@@ -234,6 +236,41 @@ class AnswersTest(unittest.TestCase):
         everything = self.window(DISTANCE)[1001]["items"]
         self.assertEqual([line[0] for line in values(self, self.home, "cities")[0]], everything)
 
+    def test_bash_completes_commands_options_and_cities(self):
+        script = pathlib.Path(__file__).resolve().parents[2] / "res" / "quorlith.bash-completion"
+        env = {"PATH": f"{pathlib.Path(program_path()).parent}:{os.environ['PATH']}",
+               "QUORLITH_HOME": str(self.home), "LANG": "C.UTF-8"}
+
+        def complete(*words):
+            line = ("source \"$0\"; COMP_WORDS=(quorlith \"$@\"); COMP_CWORD=$#; _quorlith;"
+                    " printf '%s\\n' \"${COMPREPLY[@]}\"")
+            done = subprocess.run(["bash", "-c", line, str(script), *words], env=env,
+                                  capture_output=True, text=True, timeout=60)
+            self.assertEqual(done.stderr, "")
+            return [word for word in done.stdout.splitlines() if word]
+
+        cases = [
+            (["d"], ["distance", "dial"]),
+            (["--u"], ["--update-zones"]),
+            (["sun", "--t"], ["--twilight"]),
+            (["sun", "--twilight", "c"], ["civil"]),
+            (["distance", "Paris", "Rome", "--unit", ""], ["km/h", "mph"]),
+            (["units", "1", "m", "km", "--category", "T"], ["Temperature"]),
+            (["sun", "Troms"], ["Tromsø"]),
+            (["sun", "tromso"], ["Tromsø"]),  # by the store's own search, accents and all
+            (["sun", "Springf"], ["Springfield\\,\\ IL", "Springfield\\,\\ MO"]),
+            (["distance", "Seattle", "Lond"], ["London", "London\\,\\ ON", "Londrina"]),
+            (["sun", "--date", "2027-01-02", "Kolk"], ["Kolkata\\ \\[Calcutta\\]\\ \\(India\\)"]),
+            (["sun", "Paris", "Lon"], []),  # sun takes one city
+            (["units", "1", "mi"], []),
+        ]
+        for words, expected in cases:
+            with self.subTest(words=words):
+                self.assertEqual(complete(*words), expected)
+        # What completes is a name the commands take.
+        status, out, _ = answer(self.home, "sun", "Springfield, IL")
+        self.assertEqual(status, 0)
+
     def test_bad_input_exits_2_with_one_line_or_the_candidates(self):
         cases = [
             (["sun", "--date", "2027-02-30"], "quorlith sun: there is no day 2027-02-30"),
@@ -252,6 +289,7 @@ class AnswersTest(unittest.TestCase):
             (["distance", "Paris", "Rome", "--unit", "knots"], "quorlith distance: the speed unit"),
             (["convert", "1,000", "Japan", "Nepal"], "quorlith convert: the amount '1,000'"),
             (["convert", "10", "Atlantis", "Nepal"], "quorlith convert: no currency 'Atlantis'"),
+            (["convert", "10", "XYZ", "Nepal"], "quorlith convert: no currency 'XYZ'"),
             (["units", "ten", "mile", "km"], "quorlith units: the value 'ten' is no number"),
             (["units", "1", "parsec", "km"], "quorlith units: no unit 'parsec'"),
             (["units", "1", "mile", "kg"], "quorlith units: 'mile' and 'kg' are units of different"),

@@ -12,6 +12,9 @@ PHONE = (
     "India,1-410-581-3836,1-314-542-7111,00,0,Indian Rupee,0.0104074\n"
     "France,0800-90-1179,0800-90-1387,00,None,N/A,\n"
     "Antarctica,1-410-581-3836,1-314-542-7111,N/A,None,N/A,\n"
+    "Canada,1-410-581-3836,1-314-542-7111,011,1,Canadian Dollar,0.704802\n"
+    "Russia,1-410-581-3836,1-314-542-7111,810,8,Russian Ruble,0.0118331\n"
+    "Kazakhstan,1-410-581-3836,1-314-542-7111,810,8,Tenge,0.00226637\n"
 )
 CITIES = (
     "Seattle, WA[USA]-12233,4761,4,1,206,SEA\n"
@@ -22,6 +25,10 @@ CITIES = (
     "Kolkata (Calcutta)[India]8836,2257,71,91,33,CCU\n"
     "Paris[France]235,4886,37,33,,CDG\n"
     "McMurdo Station[Antarctica]16668,-7785,90,672,,MCM\n"
+    "Albuquerque, NM[USA]-10665,3508,7,1,505,ABQ\n"
+    "Brampton, ON[Canada]-7977,4368,15,1,905,YYZ\n"
+    "Chelyabinsk[Russia]6143,5515,68,7,351,CEK\n"
+    "Almaty[Kazakhstan]7693,4326,70,7,727,ALA\n"
 )
 SEEDS = {"phone": PHONE, "cities": CITIES}
 BLUE, BLACK = "#0000ff", "#000000"
@@ -55,6 +62,19 @@ DIAL_CASES = [
      [("select", DESTINATION, LONDON), ("type", PHONE_NO, "79460958"),
       ("type", AREA_CODE, "")],
      "", "011-44-79460958"),
+    # Countries that share a calling code share one numbering plan.
+    ("USA to Canada, both +1: national",
+     "Albuquerque, NM", [("select", DESTINATION, "Brampton, ON (Canada)"),
+                         ("type", PHONE_NO, "4531234")], "905", "1-905-4531234"),
+    ("Canada to USA, both +1: national",
+     "Brampton, ON", [("select", DESTINATION, "Albuquerque, NM (USA)"),
+                      ("type", PHONE_NO, "7681234")], "505", "1-505-7681234"),
+    ("Russia to Kazakhstan, both +7: national with Russia's 8",
+     "Chelyabinsk", [("select", DESTINATION, "Almaty (Kazakhstan)"),
+                     ("type", PHONE_NO, "2501234")], "727", "8-727-2501234"),
+    ("Russia to the USA, +7 to +1: international as before",
+     "Chelyabinsk", [("select", DESTINATION, "Albuquerque, NM (USA)"),
+                     ("type", PHONE_NO, "7681234")], "505", "810-1-505-7681234"),
     ("an emptied phone field keeps the last dial string",
      "Seattle, WA",
      [("select", DESTINATION, LONDON), ("type", PHONE_NO, "79460958"),
@@ -150,7 +170,7 @@ class QuickDialTest(unittest.TestCase):
             shown = controls(d)
             for picker in (YOU_ARE_IN, DESTINATION):
                 self.assertEqual(shown[picker]["text"], "Kolkata [Calcutta] (India)")
-                self.assertEqual(shown[picker]["items"][0], "Boston, MA (USA)")
+                self.assertEqual(shown[picker]["items"][0], "Albuquerque, NM (USA)")
             self.assertEqual([shown[i]["text"] for i in (AREA_CODE, PHONE_NO, YOU_DIAL)],
                              ["33", "", ""])
             self.assertTrue(shown[YOU_DIAL]["readonly"])

@@ -23,6 +23,7 @@ SEEDS = ["OrvaneCities.txt", "OrvanePhone.txt", "OrvaneZones.txt"]
 EXPECTED_FILES = {
     "usr/bin/quorlith",
     "usr/share/applications/quorlith.desktop",
+    "usr/share/bash-completion/completions/quorlith",
     f"usr/share/metainfo/{APP_ID}.metainfo.xml",
     "usr/share/man/man1/quorlith.1.gz",
     "usr/share/doc/quorlith/README.md",
@@ -161,6 +162,16 @@ class ManualPageTest(unittest.TestCase):
         self.assertTrue(options)
         for option in options:
             self.assertIn(".B " + option.replace("-", "\\-"), page, option)
+
+    def test_shows_the_example_of_every_command_of_help(self):
+        page = (SOURCE / "docs" / "quorlith.1").read_text(encoding="utf-8")
+        help_text = subprocess.run([str(BUILD / "quorlith"), "--help"], capture_output=True,
+                                   text=True, timeout=60).stdout
+        examples = [line.split("e.g. ", 1)[1] for line in help_text.splitlines()
+                    if line.startswith("      e.g. ")]
+        self.assertEqual(len(examples), 8)
+        for example in examples:
+            self.assertIn("\n" + example.replace("-", "\\-") + "\n", page, example)
 
 
 if __name__ == "__main__":

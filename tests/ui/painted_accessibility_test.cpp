@@ -33,8 +33,10 @@ QString RoleName(QAccessible::Role role) {
       return u"text"_s;
     case QAccessible::PushButton:
       return u"button"_s;
-    case QAccessible::SpinBox:
-      return u"spinbox"_s;
+    case QAccessible::EditableText:
+      return u"edit"_s;
+    case QAccessible::Graphic:
+      return u"picture"_s;
     case QAccessible::Client:
       return u"widget"_s;
     default:
@@ -142,12 +144,14 @@ TEST_F(PaintedAccessibilityTest, DialogListsTextsAndControlsLineByLine) {
   EXPECT_EQ(moon->role(), QAccessible::Dialog);
   EXPECT_EQ(moon->text(QAccessible::Name), u"Moon Phase");
   // Painted labels first and values after them; read row by row, the picker beside its
-  // label, the OK button last. The labels are in the text colour, like the values.
+  // label, the moon's picture under it, the OK button last. The labels are in
+  // the text colour, like the values.
   const std::vector<std::string> children = Children(moon);
-  ASSERT_EQ(children.size(), 13u);
+  ASSERT_EQ(children.size(), 14u);
   EXPECT_EQ(children[0], "text Date:");
-  EXPECT_EQ(children[1].rfind("spinbox", 0), 0u) << children[1];
-  EXPECT_EQ(std::vector<std::string>(children.begin() + 2, children.begin() + 12),
+  EXPECT_EQ(children[1], "edit ");
+  EXPECT_EQ(children[2], "picture Moon");
+  EXPECT_EQ(std::vector<std::string>(children.begin() + 3, children.begin() + 13),
             (std::vector<std::string>{
                 "text Moon Age:", "text Moon Age: 6 Days 1 Hr 23 Mn = 6 Days 1 Hr 23 Mn",
                 "text Moon Phase:",
@@ -155,7 +159,7 @@ TEST_F(PaintedAccessibilityTest, DialogListsTextsAndControlsLineByLine) {
                 "text % Luminated:", "text % Luminated: 36.09 % = 36.09 %",
                 "text Lunation:", "text Lunation: 965 = 965",
                 "text Moon/Earth:", "text Moon/Earth: 397160.14 Km = 397160.14 Km"}));
-  EXPECT_EQ(children[12], "button OK");
+  EXPECT_EQ(children[13], "button OK");
 }
 
 TEST_F(PaintedAccessibilityTest, ARepaintAnnouncesTheValuesThatChanged) {

@@ -47,6 +47,14 @@ void StoreWorld() {
   StoreCity(u"Sylvan Lake"_s, u"Sylvania"_s, u"998"_s, u"7"_s);
   StoreCity(u"Strelsau"_s, u"Ruritania"_s, u"997"_s, u"8"_s);
   StoreCity(u"Zenda"_s, u"Ruritania"_s, u"997"_s, u"9"_s);
+  StoreCity(u"Lost Town"_s, u"Freedonia"_s, QString(), u"4"_s);
+  // Two numbering plans shared by two countries each.
+  StoreCountry(u"Canada"_s, u"011"_s, u"1"_s);
+  StoreCountry(u"Russia"_s, u"810"_s, u"8"_s);
+  StoreCountry(u"Kazakhstan"_s, u"810"_s, u"8"_s);
+  StoreCity(u"Brampton, ON"_s, u"Canada"_s, u"1"_s, u"905"_s);
+  StoreCity(u"Chelyabinsk"_s, u"Russia"_s, u"7"_s, u"351"_s);
+  StoreCity(u"Almaty"_s, u"Kazakhstan"_s, u"7"_s, u"727"_s);
 }
 
 struct DialCaseRow {
@@ -129,7 +137,21 @@ INSTANTIATE_TEST_SUITE_P(
         DialCaseRow{"from Kolkata to itself", u"Kolkata [Calcutta] (India)",
                     u"Kolkata [Calcutta] (India)", u"33", u"22334455", u"22334455"},
         DialCaseRow{"countries are compared with case: \"usa\" is abroad", u"Seattle, WA (usa)",
-                    u"Boston, MA (USA)", u"617", u"5551234", u"011-1-617-5551234"},
+                    u"Rome (Italy)", u"06", u"5551234", u"011-39-06-5551234"},
+        // A shared calling code: one numbering plan, dialled as at home.
+        DialCaseRow{"USA to Canada on +1: national", u"Seattle, WA (USA)", u"Brampton, ON (Canada)",
+                    u"905", u"5551234", u"1-905-5551234"},
+        DialCaseRow{"Canada to USA on +1: national", u"Brampton, ON (Canada)", u"Boston, MA (USA)",
+                    u"617", u"5551234", u"1-617-5551234"},
+        DialCaseRow{"Russia to Kazakhstan on +7: national with Russia's 8", u"Chelyabinsk (Russia)",
+                    u"Almaty (Kazakhstan)", u"727", u"2501234", u"8-727-2501234"},
+        DialCaseRow{"Kazakhstan to Russia on +7: national", u"Almaty (Kazakhstan)",
+                    u"Chelyabinsk (Russia)", u"351", u"2501234", u"8-351-2501234"},
+        DialCaseRow{"Canada to Russia: different codes stay international",
+                    u"Brampton, ON (Canada)", u"Chelyabinsk (Russia)", u"351", u"2501234",
+                    u"011-7-351-2501234"},
+        DialCaseRow{"two countries without a stored code are no shared plan", u"Sylvan (Sylvania)",
+                    u"Lost Town (Freedonia)", u"4", u"123", u"IDD N/A--4-123"},
         DialCaseRow{"the number is copied as typed", u"Seattle, WA (USA)", u"Boston, MA (USA)",
                     u"617", u" (555) 12-34 x9", u"1-617- (555) 12-34 x9"},
         DialCaseRow{"an empty number leaves the field as it is", u"Seattle, WA (USA)",
@@ -143,10 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
     test::NameFromWhat());
 
 TEST(DialCaseTest, CountriesFirstThenCities) {
-  EXPECT_EQ(ChooseDialCase(u"Paris", u"France", u"Paris", u"USA"), DialCase::International);
-  EXPECT_EQ(ChooseDialCase(u"Paris", u"France", u"Lyon", u"France"), DialCase::National);
-  EXPECT_EQ(ChooseDialCase(u"Paris", u"France", u"paris", u"France"), DialCase::National);
-  EXPECT_EQ(ChooseDialCase(u"Paris", u"France", u"Paris", u"France"), DialCase::SameCity);
+  EXPECT_EQ(ChooseDialCase(u"Paris", u"France", u"Paris", u"USA", false), DialCase::International);
+  EXPECT_EQ(ChooseDialCase(u"Paris", u"France", u"Paris", u"USA", true), DialCase::National);
+  EXPECT_EQ(ChooseDialCase(u"Paris", u"France", u"Lyon", u"France", false), DialCase::National);
+  EXPECT_EQ(ChooseDialCase(u"Paris", u"France", u"paris", u"France", true), DialCase::National);
+  EXPECT_EQ(ChooseDialCase(u"Paris", u"France", u"Paris", u"France", true), DialCase::SameCity);
 }
 
 class CityCodesTest : public test::StoreTest {};
