@@ -33,6 +33,9 @@ bool Matches(const LookupRow& row, const QString& folded, bool whole) {
 }  // namespace
 
 QString LookupFold(QStringView text) {
+  // Nearly every name is ASCII, which has nothing to decompose.
+  if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+    return text.toString().toLower().simplified();
   const QString decomposed =
       text.toString().normalized(QString::NormalizationForm_KD).toCaseFolded();
   QString folded;

@@ -18,6 +18,8 @@ BUILD = pathlib.Path(os.environ.get("QUORLITH_BUILD_DIR",
                                     pathlib.Path(__file__).resolve().parents[2] / "build"))
 SOURCE = pathlib.Path(__file__).resolve().parents[2]
 APP_ID = os.environ.get("QUORLITH_APP_ID", "org.quorlith.quorlith")
+# Sanitizer, fuzz and Debug builds go without the hardening flags on purpose.
+HARDENED = os.environ.get("QUORLITH_HARDENED", "ON") == "ON"
 SEEDS = ["OrvaneCities.txt", "OrvanePhone.txt", "OrvaneZones.txt"]
 
 EXPECTED_FILES = {
@@ -102,16 +104,18 @@ class DebianPackageTest(unittest.TestCase):
 
         sections = readelf("--section-headers")
         symbols = readelf("--dyn-syms")
-        for what, present in [
+        hardening = [
                 ("position independent", "DYN (Position-Independent Executable" in
                  readelf("--file-header")),
                 ("relro", "GNU_RELRO" in readelf("--program-headers")),
                 ("bindnow", "BIND_NOW" in readelf("--dynamic") or
                  "FLAGS_1" in readelf("--dynamic") and "NOW" in readelf("--dynamic")),
                 ("stack protector", "__stack_chk_fail" in symbols),
-                ("fortified functions", "_chk@" in symbols.replace("__stack_chk_fail@", "")),
+                ("fortified functions", "_chk@" in symbols.replace("__stack_chk_fail@", ""))]
+        stripping = [
                 ("no symbol table", ".symtab" not in sections),
-                ("no .comment", ".comment" not in sections)]:
+                ("no .comment", ".comment" not in sections)]
+        for what, present in (hardening if HARDENED else []) + stripping:
             self.assertTrue(present, what)
 
     def unpacked(self):
