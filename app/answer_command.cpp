@@ -120,6 +120,8 @@ std::optional<FixedClock> ClockOfEnvironment(QString* error) {
     *error = u"QUORLITH_NOW='%1' is no moment (give it as 2027-01-02T12:00:00Z)"_s.arg(text);
     return std::nullopt;
   }
+  // A moment written without its zone is UTC too, whatever the system's zone.
+  if (utc.timeSpec() == Qt::LocalTime) utc.setTimeSpec(Qt::UTC);
   utc = utc.toUTC();
   const auto system = [](const QDateTime& t) {
     SystemTime s;

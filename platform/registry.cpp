@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <QVarLengthArray>
 #include <array>
+#include <atomic>
 #include <utility>
 
 #include "platform/registry_sqlite.h"
@@ -14,6 +15,11 @@ namespace quorlith {
 namespace {
 
 Registry* g_active = nullptr;
+
+uint64_t NextRegistrySerial() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
 
 // Names compare by their case folding, stored as UTF-8. Folding maps every character
 // alone and leaves the backslash as it is, so the folded parts of a path are the parts of
@@ -162,6 +168,7 @@ class Registry::KeyPath {
 Registry::Registry(Database db, QString file)
     : db_(std::move(db)),
       st_(std::make_unique<Statements>()),
+      serial_(NextRegistrySerial()),
       file_(std::move(file)),
       known_(std::make_unique<KnownTree>()) {}
 
@@ -266,6 +273,7 @@ void Registry::Begin(Atomicity atomicity, int lockWaitMs) {
 
 bool Registry::EndOutermost(bool commit) {
   writing_ = false;
+  ++endedWrites_;
   allOrNothing_ = false;
   const bool lost = std::exchange(transactionLost_, false);
   if (commit && !lost && Exec("COMMIT")) return true;
@@ -340,6 +348,15 @@ void Registry::SyncWithOtherInstances() {
   if (version == known_->dataVersion) return;
   known_->dataVersion = version;
   ForgetResolved();
+}
+
+std::optional<Registry::ChangeStamp> Registry::CurrentChangeStamp() {
+  if (writing_ || transactionLost_) return std::nullopt;
+  ChangeStamp stamp{serial_, 0, sqlite3_total_changes64(db_.get()) + endedWrites_};
+  StatementUse st(st_->dataVersion);
+  if (sqlite3_step(*st) != SQLITE_ROW) return std::nullopt;
+  stamp.otherCommits = sqlite3_column_int(*st, 0);
+  return stamp;
 }
 
 void Registry::ForgetResolved() {

@@ -193,6 +193,19 @@ class Registry {
   // Who held the lock when the last write transaction could not begin for it.
   const std::optional<LockHolder>& RefusingLockHolder() const { return refusingHolder_; }
 
+  // What a copy of the store's contents kept between operations is checked against: it
+  // differs whenever the store may hold something else than when the copy was made,
+  // through another connection's commit (SQLite's data_version) or a write of this one.
+  // Taken inside a snapshot after its first read, it describes what the snapshot sees.
+  // std::nullopt inside a write transaction, whose reads may yet be rolled back.
+  struct ChangeStamp {
+    uint64_t store = 0;  // this Registry among all opened in the process
+    int otherCommits = 0;
+    int64_t ownChanges = 0;
+    bool operator==(const ChangeStamp&) const = default;
+  };
+  std::optional<ChangeStamp> CurrentChangeStamp();
+
   // Holds one read snapshot across several reads, so that one store operation takes
   // the file's lock once instead of once per lookup. No writes inside it; inside a
   // Transaction it does nothing.
@@ -274,6 +287,10 @@ class Registry {
   int lockWaitMs_ = -1;  // the bound of the wait under way, -1 for none
   std::optional<LockHolder> refusingHolder_;
   bool writing_ = false;  // the outermost transaction holds the write lock
+  const uint64_t serial_;
+  // Write transactions ended, committed or not: with SQLite's count of changed rows,
+  // this connection's side of CurrentChangeStamp.
+  int64_t endedWrites_ = 0;
   std::function<bool(KeyId key, QStringView valueName)> writeFault_;  // RegistryTestHooks
   QString lastError_;
   StoreError lastErrorCode_ = StoreError::None;

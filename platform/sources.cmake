@@ -24,6 +24,7 @@ target_sources(quorlith_ui PRIVATE
   platform/resources.cpp
   platform/screen_scale.cpp
   platform/sorted_rows.cpp
+  platform/uniform_rows.cpp
 )
 # The desktop scale is set through Qt's global factor, which has no public setter.
 target_link_libraries(quorlith_ui PRIVATE Qt6::GuiPrivate)

@@ -3,8 +3,10 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QVarLengthArray>
+#include <algorithm>
 
 #include "platform/sorted_rows.h"
+#include "platform/uniform_rows.h"
 #include "store/location_choice.h"
 
 namespace quorlith {
@@ -18,12 +20,24 @@ void FillCityCombos(std::initializer_list<QComboBox*> combos) {
   QVarLengthArray<QComboBox*, 8> unselected;
   for (QComboBox* combo : combos)
     if (combo->currentIndex() < 0) unselected.push_back(combo);
-  AddRowsToEach(std::span(combos.begin(), combos.size()), ListCityDisplayNames());
+  const bool allEmptySorted = std::all_of(combos.begin(), combos.end(), [](QComboBox* combo) {
+    return HasSortedStyle(combo) && combo->count() == 0;
+  });
+  if (allEmptySorted) {
+    const QStringList rows = ArrangedCityDisplayNames(&SortedRows);
+    for (QComboBox* combo : combos) SetRows(combo, rows);
+  } else {
+    AddRowsToEach(std::span(combos.begin(), combos.size()), ListCityDisplayNames());
+  }
   for (QComboBox* combo : unselected) combo->setCurrentIndex(-1);
 }
 
 void FillCityListBox(QListWidget* list) {
-  AddRows(list, ListCityDisplayNames());
+  if (list->count() > 0) return AddRows(list, ListCityDisplayNames());
+  const QStringList rows = ArrangedCityDisplayNames(HasSortedStyle(list) ? &SortedRows : nullptr);
+  list->addItems(rows);
+  // Thousands of rows: laid out by what is visible, not by measuring each.
+  UseUniformRows(list, rows);
 }
 
 void SelectCurrentCityRow(QListWidget* list) {

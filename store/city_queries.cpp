@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "platform/message.h"
 #include "platform/numbers.h"
+#include "platform/registry.h"
 #include "platform/utf8_text.h"
 #include "store/record_values.h"
 #include "store/settings_store.h"
@@ -137,6 +140,30 @@ QStringList ListCityDisplayNames() {
                       if (!ended) names.append(CityDisplayName(name, texts[0]));
                     });
   return names;
+}
+
+QStringList ArrangedCityDisplayNames(RowArrangement arrange) {
+  // One listing kept for each order: the city dialogs show the same rows again and again.
+  struct Kept {
+    Registry::ChangeStamp stamp;
+    RowArrangement arrange;
+    QStringList rows;
+  };
+  static std::vector<Kept> kept;
+  Registry* registry = ActiveRegistry();
+  const StoreSnapshot snapshot;
+  // The first read fixes the snapshot that the stamp, and the listing, describe.
+  uint32_t count = 0;
+  ReadNumber(kCities, kCount, count);
+  const std::optional<Registry::ChangeStamp> stamp =
+      registry ? registry->CurrentChangeStamp() : std::nullopt;
+  // Rows of another state of the store are of no more use.
+  std::erase_if(kept, [&](const Kept& k) { return !stamp || k.stamp != *stamp; });
+  for (const Kept& k : kept)
+    if (k.arrange == arrange) return k.rows;
+  QStringList rows = arrange ? arrange(ListCityDisplayNames()) : ListCityDisplayNames();
+  if (stamp) kept.push_back({*stamp, arrange, rows});
+  return rows;
 }
 
 QStringList ListZoneEntries(ZoneRows& rows) {

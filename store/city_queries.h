@@ -39,6 +39,12 @@ ZoneRows& ZoneRowTable();
 // The display names of every city, in the store's enumeration order (what
 // FillCityCombo and FillCityListBox add to their control).
 QStringList ListCityDisplayNames();
+// ListCityDisplayNames in the order arrange puts them (as listed for nullptr), kept
+// from one call to the next while the store is unchanged: the store's change stamp is
+// compared at every call, so a city added or deleted here or by another instance shows
+// at the very next call, as if the store had been listed again.
+using RowArrangement = QStringList (*)(QStringList);
+QStringList ArrangedCityDisplayNames(RowArrangement arrange);
 // The zone texts of the zone combo; fills ZoneRowTable as it goes.
 QStringList ListZoneEntries(ZoneRows& rows);
 

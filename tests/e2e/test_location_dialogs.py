@@ -91,6 +91,34 @@ class SelectLocationTest(LocationCase):
             self.assertEqual(read(d, "CityName", "CityName"), "Kolkata [Calcutta]")
 
 
+class TwoInstancesTest(LocationCase):
+    def test_a_city_another_instance_adds_or_deletes_shows_at_the_next_opening(self):
+        lima = "Lima (Peru)"
+        with Driver(seeds=SEEDS, **JANUARY) as d:
+            # Both lists opened once, so that their rows are at hand for the next opening:
+            # Select Location's sorted, Delete City's in the store's order.
+            lists = ((SELECT, 1005, [KOLKATA_ROW, SEATTLE_ROW], [KOLKATA_ROW, lima, SEATTLE_ROW]),
+                     (DELETE, 1030, [SEATTLE_ROW, KOLKATA_ROW], [SEATTLE_ROW, KOLKATA_ROW, lima]))
+            for command, list_id, before, _ in lists:
+                d.send("command", id=command)
+                self.assertEqual(controls(d)[list_id]["items"], before)
+                d.send("click", id=2)
+            with Driver(home=d.home, **JANUARY) as other:
+                other.send("reg_set", key="Cities\\Lima", value="Country", type="string",
+                           data="Peru")
+                other.send("reg_set", key="Cities", value="Count", type="number", data=3)
+            for command, list_id, _, after in lists:
+                d.send("command", id=command)
+                self.assertEqual(controls(d)[list_id]["items"], after)
+                d.send("click", id=2)
+            with Driver(home=d.home, **JANUARY) as other:
+                other.send("reg_delete", key="Cities\\Lima")
+                other.send("reg_set", key="Cities", value="Count", type="number", data=2)
+            d.send("command", id=SELECT)
+            self.assertEqual(controls(d)[1005]["items"], [KOLKATA_ROW, SEATTLE_ROW])
+            d.send("click", id=2)
+
+
 class DeleteCityTest(LocationCase):
     def test_refuses_the_current_city_and_deletes_another(self):
         with Driver(seeds=SEEDS, **JANUARY) as d:

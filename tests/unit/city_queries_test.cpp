@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QObject>
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 
+#include "platform/home.h"
 #include "platform/registry.h"
+#include "platform/scoped_install.h"
 #include "store/city_queries.h"
 #include "store/settings_store.h"
 #include "store/zone_clock.h"
@@ -122,6 +126,13 @@ class CityQueriesTest : public test::StoreTest {
     WriteNumber(key, u"Timezone", uint32_t(zone));
   }
 
+  // A city the listings show: one more in "Count".
+  void AddListedCity(const char16_t* name, const char16_t* country, const char16_t* longitude,
+                     const char16_t* latitude, int zone) {
+    AddCityRecord(name, country, longitude, latitude, zone);
+    WriteNumber(u"Cities", u"Count", CityCount() + 1);
+  }
+
   uint32_t CityCount() {
     uint32_t count = 0;
     ReadNumber(u"Cities", u"Count", count);
@@ -133,6 +144,60 @@ TEST_F(CityQueriesTest, ListsCitiesInEnumerationOrder) {
   EXPECT_EQ(
       ListCityDisplayNames(),
       (QStringList{u"Seattle, WA (USA)"_s, u"Kolkata [Calcutta] (India)"_s, u"Paris (France)"_s}));
+}
+
+QStringList Reversed(QStringList rows) {
+  std::reverse(rows.begin(), rows.end());
+  return rows;
+}
+QStringList AsListed(QStringList rows) {
+  return rows;
+}
+
+// The kept rows are used again only while the store holds what they were made from,
+// whoever changed it; each step's listing must equal a fresh one.
+TEST_F(CityQueriesTest, KeptCityRowsFollowEveryChangeOfTheStore) {
+  const QStringList first = ArrangedCityDisplayNames(&Reversed);
+  EXPECT_EQ(first, Reversed(ListCityDisplayNames()));
+  EXPECT_EQ(ArrangedCityDisplayNames(&Reversed).constData(), first.constData())
+      << "an unchanged store gives the kept rows";
+  EXPECT_EQ(ArrangedCityDisplayNames(&AsListed), ListCityDisplayNames())
+      << "another order is not taken for the kept one";
+
+  const auto expectFresh = [](const char* after) {
+    EXPECT_EQ(ArrangedCityDisplayNames(&Reversed), Reversed(ListCityDisplayNames())) << after;
+  };
+  AddListedCity(u"Oslo", u"Norway", u"1075", u"5991", 1);
+  expectFresh("a city added here");
+  {
+    // Another instance of the program: a connection of its own to the same file.
+    Registry::OpenFailure failure;
+    std::unique_ptr<Registry> other = Registry::Open(StoreFilePath(), &failure);
+    ASSERT_TRUE(other) << failure.detail.toStdString();
+    {
+      const ScopedRegistry installed(other.get());
+      AddListedCity(u"Lima", u"Peru", u"7703", u"-1205", 1);
+    }
+    const QStringList rows = ArrangedCityDisplayNames(&Reversed);
+    EXPECT_TRUE(rows.contains(u"Lima (Peru)"_s)) << rows.join(u", "_s).toStdString();
+    EXPECT_TRUE(rows.contains(u"Oslo (Norway)"_s));
+    expectFresh("a city added by another instance");
+    {
+      const ScopedRegistry installed(other.get());
+      DeleteCity(nullptr, u"Oslo");
+    }
+    expectFresh("a city deleted by another instance");
+  }
+  {
+    // Rows read inside a write transaction are not kept: it may be rolled back.
+    Registry::Transaction transaction(*registry_);
+    AddListedCity(u"Rome", u"Italy", u"1250", u"4190", 1);
+    EXPECT_TRUE(ArrangedCityDisplayNames(&Reversed).contains(u"Rome (Italy)"_s));
+  }
+  expectFresh("a rolled back city");
+  EXPECT_FALSE(ArrangedCityDisplayNames(&Reversed).contains(u"Rome (Italy)"_s));
+  ReopenStore();
+  expectFresh("the store opened again");
 }
 
 TEST_F(CityQueriesTest, CountDecidesHowManyRowsUpToTheKeysThatExist) {
