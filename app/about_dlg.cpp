@@ -3,33 +3,14 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "app/about_texts.h"
-#include "display/colors.h"
-#include "display/painted_text.h"
-#include "platform/paint.h"
+#include "app/about_paint.h"
 
 namespace quorlith {
-namespace {
-
-const PaintedLabel kLines[] = {
-    {40, 20, u"Quorlith"},
-    {40, 40, kAboutLegal},
-    {40, 60, kAboutMaker},
-};
-// The documents' location, kept as far from the right edge as from the left, then
-// the data attribution.
-constexpr QPoint kDocsLine{10, 80};
-constexpr QPoint kDataLine{10, 100};
-
-}  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent) : CPaintedDialog(kTemplate, parent) {}
 
 void CAboutDlg::Paint(PaintDc& dc) {
-  PaintLabels(dc, kLines, DisplayColors().text);
-  dc.TextOut(kDocsLine.x(), kDocsLine.y(),
-             FittedLine(AboutDocsLine(), width() - 2 * kDocsLine.x()));
-  dc.TextOut(kDataLine.x(), kDataLine.y(), QString::fromUtf16(kAboutData));
+  PaintAboutLines(dc, {40, u"Quorlith", 10}, width());
 }
 
 void CAboutDlg::OnCommand(int id) {

@@ -31,6 +31,10 @@ CMainFrame::CMainFrame(COrvanetravelDoc* document, QWidget* parent)
   setFixedSize(COrvanetravelView::kWidth, menuBar()->sizeHint().height() +
                                               commandBar_->sizeHint().height() +
                                               COrvanetravelView::kHeight);
+  // A window of fixed size offers no maximise, which would do nothing.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
 }
 
 QAction* CMainFrame::MakeCommandAction(int command, const QString& text) {

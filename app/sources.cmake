@@ -16,6 +16,7 @@ target_sources(quorlith_core PRIVATE
 target_sources(quorlith_ui PRIVATE
   app/about_box_dlg.cpp
   app/about_dlg.cpp
+  app/about_paint.cpp
   app/after_first_frame.cpp
   app/application.cpp
   app/command_table.cpp

@@ -14,6 +14,7 @@
 #include "platform/date_picker.h"
 #include "platform/paint.h"
 #include "platform/painted_accessibility.h"
+#include "platform/picker_combo.h"
 #include "platform/resources.h"
 #include "platform/sorted_rows.h"
 #include "res/dialog_templates.h"
@@ -28,7 +29,9 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
   switch (c.kind) {
     case ControlKind::Button: {
       auto* button = new QPushButton(text, parent);
-      button->setAutoDefault(false);
+      // The focused button takes Enter (keyPressEvent), so it is the one drawn as the
+      // default; the template's default button is again when focus leaves the buttons.
+      button->setAutoDefault(true);
       button->setDefault(c.styles & kStyleDefault);
       return button;
     }
@@ -58,7 +61,7 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
       // it with its first list, so that one filled row by row keeps the model it has.
       const bool editable = c.kind == ControlKind::ComboEdit;
       QComboBox* combo =
-          editable && (c.styles & kStyleSorted) ? NewListCombo(parent) : new QComboBox(parent);
+          editable && (c.styles & kStyleSorted) ? NewListCombo(parent) : new PickerCombo(parent);
       combo->setEditable(editable);
       if (combo->isEditable()) {
         combo->setInsertPolicy(QComboBox::NoInsert);
@@ -98,6 +101,10 @@ CPaintedDialog::CPaintedDialog(int templateId, QWidget* parent)
   if (const DialogTemplate* t = FindDialogTemplate(templateId)) {
     setWindowTitle(QString::fromUtf16(t->caption));
     setFixedSize(DialogUnitsToPixelsX(t->cx), DialogUnitsToPixelsY(t->cy));
+    // A fixed-size dialog offers no maximise, and no minimise that would hide it (and,
+    // being modal, the whole program) apart from its owner.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     CreateControls(*t);
   }
 }

@@ -110,7 +110,10 @@ int main(int argc, char** argv) {
                  qPrintable(error));
     return kBadArguments;
   }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The accessibility check runs the driver on a real (virtual) X display, whose bridge
+  // carries the accessible tree to the desktop's accessibility bus.
+  const QByteArray platform = qgetenv("QUORLITH_DRIVER_PLATFORM");
+  qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
   int qtArgc = 1;  // our own options are not Qt's
   QApplication application(qtArgc, argv);
   QCoreApplication::setApplicationName(u"Quorlith"_s);

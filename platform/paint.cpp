@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <cstdlib>
+#include <map>
 
 #include "platform/painted_accessibility.h"
 
@@ -13,11 +14,16 @@ namespace {
 
 PaintJournal* g_journal = nullptr;
 
-// The width of a text in the system font. Measuring shapes the text as drawing it does
-// again; the windows paint the same labels and values over and over, so each width is
-// measured once (the table is emptied when it grows large).
-int TextWidth(const QFontMetrics& metrics, const QString& text) {
-  static QHash<QString, int> widths;
+// Measuring shapes the text as drawing it does again; the windows paint the same labels
+// and values over and over, so each width is measured once a font (a font's table is
+// emptied when it grows large). The tables are found by the font's key; a map's entries
+// stay where they are, so a PaintDc keeps its font's table for all its texts.
+QHash<QString, int>& WidthsIn(const QFont& font) {
+  static std::map<QString, QHash<QString, int>> tables;
+  return tables[font.key()];
+}
+
+int TextWidth(QHash<QString, int>& widths, const QFontMetrics& metrics, const QString& text) {
   constexpr qsizetype kMaxWidths = 4096;
   if (const auto known = widths.constFind(text); known != widths.cend()) return *known;
   if (widths.size() >= kMaxWidths) widths.clear();
@@ -29,6 +35,10 @@ QRect ToQRect(const WinRect& r) {
 }
 
 }  // namespace
+
+int MeasuredTextWidth(const QFont& font, const QString& text) {
+  return TextWidth(WidthsIn(font), QFontMetrics(font), text);
+}
 
 void SetPaintJournal(PaintJournal* journal) {
   g_journal = journal;
@@ -63,7 +73,8 @@ QColor ToQColor(Rgb color) {
   return QColor(color.red, color.green, color.blue);
 }
 
-PaintDc::PaintDc(QPainter& painter) : painter_(painter), font_(SystemFont()) {
+PaintDc::PaintDc(QPainter& painter)
+    : painter_(painter), font_(SystemFont()), widths_(&WidthsIn(font_)) {
   auto* widget = dynamic_cast<QWidget*>(painter.device());
   if (widget && PaintedWindowFor(widget)) painted_ = widget;
   // Pictures are enlarged pixel for pixel at a desktop scale, never smoothed.
@@ -95,7 +106,8 @@ void PaintDc::FillSolidRect(const WinRect& rect, Rgb color) {
 
 void PaintDc::TextOut(int x, int y, const QString& text) {
   const QFontMetrics metrics(font_);
-  painter_.fillRect(QRect(x, y, TextWidth(metrics, text), metrics.height()), ToQColor(background_));
+  painter_.fillRect(QRect(x, y, TextWidth(*widths_, metrics, text), metrics.height()),
+                    ToQColor(background_));
   painter_.setPen(ToQColor(text_));
   painter_.drawText(QPoint(x, y + metrics.ascent()), text);
   Journal(text, x, y);
@@ -111,8 +123,9 @@ void PaintDc::DrawTextInBox(const WinRect& box, const QString& text) {
   const QFontMetrics metrics(font_);
   painter_.save();
   painter_.setClipRect(ToQRect(inner));
-  painter_.fillRect(QRect(inner.left, inner.top, TextWidth(metrics, line), metrics.height()),
-                    ToQColor(background_));
+  painter_.fillRect(
+      QRect(inner.left, inner.top, TextWidth(*widths_, metrics, line), metrics.height()),
+      ToQColor(background_));
   painter_.setPen(ToQColor(text_));
   painter_.drawText(QPoint(inner.left, inner.top + metrics.ascent()), line);
   painter_.restore();

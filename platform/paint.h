@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPoint>
@@ -61,6 +62,9 @@ PaintJournal* ActivePaintJournal();
 std::vector<PaintedText> CollectPaintedTexts(QWidget* widget);
 
 QFont SystemFont();
+// The width of text in font, as TextOut fills its background: measured once a font and
+// text.
+int MeasuredTextWidth(const QFont& font, const QString& text);
 
 class PaintDc {
  public:
@@ -112,6 +116,7 @@ class PaintDc {
   std::vector<PaintedText> drawn_;
   std::vector<PaintedPicture> pictures_;
   QFont font_;
+  QHash<QString, int>* widths_;  // of texts in font_, measured once
   Rgb text_{0, 0, 0};
   Rgb background_{0xFF, 0xFF, 0xFF};
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/picker_combo.h"
 #include "platform/row_order.h"
 
 namespace quorlith {
@@ -80,7 +81,7 @@ void AddRowsToEach(std::span<QComboBox* const> combos, QStringList texts) {
 }
 
 QComboBox* NewListCombo(QWidget* parent) {
-  auto* combo = new QComboBox(parent);
+  auto* combo = new PickerCombo(parent);
   combo->setModel(new QStringListModel(combo));
   return combo;
 }

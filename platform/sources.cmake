@@ -21,6 +21,7 @@ target_sources(quorlith_ui PRIVATE
   platform/paint.cpp
   platform/painted_accessibility.cpp
   platform/painted_labels.cpp
+  platform/picker_combo.cpp
   platform/resources.cpp
   platform/screen_scale.cpp
   platform/sorted_rows.cpp

@@ -3,11 +3,12 @@
 set -euo pipefail
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-# clang and its runtimes build the fuzz targets (tests/fuzz).
+# clang and its runtimes build the fuzz targets (tests/fuzz); Xvfb, the accessibility
+# bus and Atspi's Python binding run the screen-reader check (tests/atspi).
 packages=(cmake g++ make python3 qt6-base-dev libqt6opengl6-dev libgl-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 locales clang-format
   qt6-base-private-dev appstream desktop-file-utils groff-base dpkg-dev file lintian
-  clang libclang-rt-dev)
+  clang libclang-rt-dev xvfb dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

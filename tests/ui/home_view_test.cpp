@@ -59,9 +59,7 @@ TEST_F(HomeViewTest, SeattleShowsItsFactsAndMarker) {
   ASSERT_EQ(values.size(), 6);
   EXPECT_EQ(values.mid(0, 5), (QStringList{u"Seattle, WA"_s, u"United States"_s, u"SEA"_s,
                                            u"122.33 West"_s, u"47.61 North"_s}));
-  EXPECT_TRUE(values[5].endsWith(u" Pacific Standard Time"_s) ||
-              values[5].endsWith(u" Pacific Daylight Time"_s) || values[5].startsWith(u"-"_s))
-      << values[5].toStdString();
+  EXPECT_EQ(values[5], u"-8.0 Pacific Standard Time");
   EXPECT_EQ(view_.MarkerX(), 40);
   EXPECT_EQ(view_.MarkerY(), 29);
 

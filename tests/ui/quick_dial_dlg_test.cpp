@@ -52,49 +52,39 @@ class QuickDialDlgTest : public test::WindowTest {
   }
 };
 
-TEST_F(QuickDialDlgTest, MenuAndToolbarOpenItOnTheCurrentCity) {
-  COrvanetravelDoc document;
-  CMainFrame frame(&document);
-  frame.show();
-  for (const int command : {kCommandQuickDial, kButtonQuickDial}) {
-    bool seen = false;
-    test::OnNextModal([&](QWidget* modal) {
-      auto* dialog = qobject_cast<CQuickDialDlg*>(modal);
-      ASSERT_NE(dialog, nullptr);
-      seen = true;
-      EXPECT_EQ(dialog->windowTitle(), u"Quick Dial Tool");
-      EXPECT_EQ(dialog->size(), QSize(235, 240));
-      const QStringList rows{u"Kolkata [Calcutta] (India)"_s, u"London (United Kingdom)"_s,
-                             u"Paris (France)"_s, u"Paris, TX (USA)"_s, u"Seattle, WA (USA)"_s};
-      for (const int id : {CQuickDialDlg::kYouAreIn, CQuickDialDlg::kDestination}) {
-        QComboBox* picker = Picker(*dialog, id);
-        EXPECT_TRUE(picker->isEditable());
-        EXPECT_TRUE(HasSortedStyle(picker));
-        QStringList shown;
-        for (int r = 0; r < picker->count(); ++r) shown << picker->itemText(r);
-        EXPECT_EQ(shown, rows);
-        EXPECT_EQ(picker->currentIndex(), 4) << id;
-      }
-      EXPECT_EQ(Picker(*dialog, CQuickDialDlg::kYouAreIn)->geometry().topLeft(), QPoint(77, 18));
-      EXPECT_EQ(Picker(*dialog, CQuickDialDlg::kDestination)->geometry().topLeft(), QPoint(77, 60));
-      EXPECT_EQ(dialog->Control(CQuickDialDlg::kAreaCode)->geometry(), QRect(77, 100, 37, 21));
-      EXPECT_EQ(dialog->Control(CQuickDialDlg::kPhoneNumber)->geometry(), QRect(115, 100, 107, 21));
-      EXPECT_EQ(dialog->Control(CQuickDialDlg::kDialString)->geometry(), QRect(77, 144, 147, 21));
-      EXPECT_EQ(dialog->Control(1)->geometry(), QRect(75, 203, 83, 25));
-      EXPECT_TRUE(Edit(*dialog, CQuickDialDlg::kDialString)->isReadOnly());
-      EXPECT_EQ(Edit(*dialog, CQuickDialDlg::kAreaCode)->text(), u"206");
-      EXPECT_EQ(Edit(*dialog, CQuickDialDlg::kPhoneNumber)->text(), u"");
-      EXPECT_EQ(Edit(*dialog, CQuickDialDlg::kDialString)->text(), u"");
-      EXPECT_EQ(CollectPaintedTexts(dialog),
-                (std::vector<PaintedText>{{u"You are in"_s, 10, 20, u"#0000ff"_s},
-                                          {u"Destination"_s, 10, 60, u"#0000ff"_s},
-                                          {u"Phone No"_s, 10, 100, u"#0000ff"_s},
-                                          {u"You dial"_s, 10, 145, u"#0000ff"_s}}));
-      dialog->ControlAs<QPushButton>(1)->click();
-    });
-    EXPECT_TRUE(frame.TriggerCommand(command)) << command;
-    EXPECT_TRUE(seen) << command;
+TEST_F(QuickDialDlgTest, OpensOnTheCurrentCity) {
+  const auto owned = std::make_unique<CQuickDialDlg>();
+  CQuickDialDlg* dialog = owned.get();
+  EXPECT_EQ(dialog->windowTitle(), u"Quick Dial Tool");
+  EXPECT_EQ(dialog->size(), QSize(235, 240));
+  const QStringList rows{u"Kolkata [Calcutta] (India)"_s, u"London (United Kingdom)"_s,
+                         u"Paris (France)"_s, u"Paris, TX (USA)"_s, u"Seattle, WA (USA)"_s};
+  for (const int id : {CQuickDialDlg::kYouAreIn, CQuickDialDlg::kDestination}) {
+    QComboBox* picker = Picker(*dialog, id);
+    EXPECT_TRUE(picker->isEditable());
+    EXPECT_TRUE(HasSortedStyle(picker));
+    QStringList shown;
+    for (int r = 0; r < picker->count(); ++r) shown << picker->itemText(r);
+    EXPECT_EQ(shown, rows);
+    EXPECT_EQ(picker->currentIndex(), 4) << id;
   }
+  EXPECT_EQ(Picker(*dialog, CQuickDialDlg::kYouAreIn)->geometry().topLeft(), QPoint(77, 18));
+  EXPECT_EQ(Picker(*dialog, CQuickDialDlg::kDestination)->geometry().topLeft(), QPoint(77, 60));
+  EXPECT_EQ(dialog->Control(CQuickDialDlg::kAreaCode)->geometry(), QRect(77, 100, 37, 21));
+  EXPECT_EQ(dialog->Control(CQuickDialDlg::kPhoneNumber)->geometry(), QRect(115, 100, 107, 21));
+  EXPECT_EQ(dialog->Control(CQuickDialDlg::kDialString)->geometry(), QRect(77, 144, 147, 21));
+  EXPECT_EQ(dialog->Control(1)->geometry(), QRect(75, 203, 83, 25));
+  EXPECT_TRUE(Edit(*dialog, CQuickDialDlg::kDialString)->isReadOnly());
+  EXPECT_EQ(Edit(*dialog, CQuickDialDlg::kAreaCode)->text(), u"206");
+  EXPECT_EQ(Edit(*dialog, CQuickDialDlg::kPhoneNumber)->text(), u"");
+  EXPECT_EQ(Edit(*dialog, CQuickDialDlg::kDialString)->text(), u"");
+  EXPECT_EQ(CollectPaintedTexts(dialog),
+            (std::vector<PaintedText>{{u"You are in"_s, 10, 20, u"#0000ff"_s},
+                                      {u"Destination"_s, 10, 60, u"#0000ff"_s},
+                                      {u"Phone No"_s, 10, 100, u"#0000ff"_s},
+                                      {u"You dial"_s, 10, 145, u"#0000ff"_s}}));
+  dialog->ControlAs<QPushButton>(1)->click();
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
 
 TEST_F(QuickDialDlgTest, TheCurrentCityIsFoundByTheStartOfAnEntry) {

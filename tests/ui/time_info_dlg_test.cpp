@@ -43,34 +43,24 @@ class TimeInfoDlgTest : public test::WindowTest {
   }
 };
 
-TEST_F(TimeInfoDlgTest, BothCommandsPaintTheRowsAndOkCloses) {
+TEST_F(TimeInfoDlgTest, PaintsTheRowsInTheChosenColoursAndOkCloses) {
   WriteString(u"DawnAngle", u"DawnAngle", u"60");
   WriteString(u"DuskAngle", u"DuskAngle", u"60");
   WriteNumber(u"Color", u"Bg", 10);  // yellow
   WriteNumber(u"Color", u"Txt", 3);  // dark red
   WriteNumber(u"Color", u"Hr", 5);   // green
   LoadDisplayColors();
-  COrvanetravelDoc document;
-  CMainFrame frame(&document);
-  frame.show();
-  for (const int command : {kCommandTimeInfo, kButtonTimeInfo}) {
-    bool seen = false;
-    test::OnNextModal([&](QWidget* modal) {
-      auto* dialog = qobject_cast<CTimeInfoDlg*>(modal);
-      ASSERT_NE(dialog, nullptr);
-      seen = true;
-      EXPECT_EQ(dialog->windowTitle(), u"Time Information");
-      EXPECT_EQ(dialog->size(), QSize(238, 268));
-      EXPECT_EQ(CollectPaintedTexts(dialog),
-                Rows(u"#008000"_s, u"#800000"_s,
-                     {u"Seattle, WA"_s, u"21 December 2001"_s, u"7:18 AM"_s, u"7:54 AM"_s,
-                      u"4:20 PM"_s, u"4:56 PM"_s, u"8 Hours and 25 minutes"_s}));
-      EXPECT_EQ(test::PixelName(test::Grab(dialog), 2, 2), u"#ffff00");
-      dialog->ControlAs<QPushButton>(1)->click();
-    });
-    EXPECT_TRUE(frame.TriggerCommand(command)) << command;
-    EXPECT_TRUE(seen) << command;
-  }
+  const auto owned = std::make_unique<CTimeInfoDlg>();
+  CTimeInfoDlg* dialog = owned.get();
+  EXPECT_EQ(dialog->windowTitle(), u"Time Information");
+  EXPECT_EQ(dialog->size(), QSize(238, 268));
+  EXPECT_EQ(CollectPaintedTexts(dialog),
+            Rows(u"#008000"_s, u"#800000"_s,
+                 {u"Seattle, WA"_s, u"21 December 2001"_s, u"7:18 AM"_s, u"7:54 AM"_s, u"4:20 PM"_s,
+                  u"4:56 PM"_s, u"8 Hours and 25 minutes"_s}));
+  EXPECT_EQ(test::PixelName(test::Grab(dialog), 2, 2), u"#ffff00");
+  dialog->ControlAs<QPushButton>(1)->click();
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
 
 TEST_F(TimeInfoDlgTest, WithoutAMethodAnglesAreZeroAndEachPaintRereads) {

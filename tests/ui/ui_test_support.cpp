@@ -9,9 +9,18 @@
 #include <QTest>
 #include <QTimer>
 
+#include "display/color_choices.h"
+#include "display/colors.h"
 #include "driver/control_input.h"
+#include "store/city_queries.h"
 
 namespace quorlith::test {
+
+void ResetWindowState() {
+  DisplayColors() = DisplayColorSet{};
+  DiscardPendingColors();
+  ZoneRowTable() = ZoneRows{};
+}
 
 void OnNextModal(std::function<void(QWidget* modal)> action) {
   auto poll = std::make_shared<std::function<void()>>();

@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the window tests: a store per test with the display colours reset, and a
-// way to act on a modal dialog while its exec() runs.
+// Helpers of the window tests: a store per test with the process-wide state of the
+// windows reset, and a way to act on a modal dialog while its exec() runs.
 
 #include <QImage>
 #include <QStringList>
@@ -17,14 +17,19 @@ class QListWidget;
 
 namespace quorlith::test {
 
+// Resets what the windows keep for the whole process between visits, so that no test
+// sees another's: the display colours, the colour choices not yet applied, and the rows
+// of Add New Location's zone combo.
+void ResetWindowState();
+
 class WindowTest : public StoreTest {
  protected:
   void SetUp() override {
     StoreTest::SetUp();
-    DisplayColors() = DisplayColorSet{};
+    ResetWindowState();
   }
   void TearDown() override {
-    DisplayColors() = DisplayColorSet{};
+    ResetWindowState();
     StoreTest::TearDown();
   }
 };

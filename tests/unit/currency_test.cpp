@@ -209,18 +209,25 @@ TEST_F(CurrencyStoreTest, RatesAreReadFreshAndSavedAsTyped) {
   EXPECT_TRUE(SaveSelectedRate(u"Japan (Yen)", u""));
   EXPECT_EQ(Rate(u"Japan"_s), u"");
   EXPECT_FALSE(ReadSelectedRate(u"Japan (Yen)").has_value());
+}
 
+TEST_F(CurrencyStoreTest, ARateOfACountryNotStoredMakesItsKeyAndIsCutTo1023Units) {
+  AddCountry(u"Japan"_s, u"Yen"_s, u"0.0067"_s);
   EXPECT_TRUE(SaveSelectedRate(u"Atlantis (Orichalc)", QString(2000, u'7')));
   EXPECT_EQ(Rate(u"Atlantis"_s).size(), 1023) << "the key is created, the text cut";
   EXPECT_TRUE(SaveSelectedRate(u"Atlantis (Orichalc)", QString(1022, u'7') + u"\U0001F600"_s));
   EXPECT_EQ(Rate(u"Atlantis"_s), QString(1022, u'7')) << "no half of a character is stored";
+  EXPECT_EQ(SubKeys(u"Countries"_s), (QStringList{u"Japan"_s, u"Atlantis"_s}));
+}
 
+TEST_F(CurrencyStoreTest, AnEntryOfNoStoredCountryReadsNothingAndNoSelectionStoresNothing) {
+  AddCountry(u"Japan"_s, u"Yen"_s, u"0.0067"_s);
   EXPECT_EQ(SelectedRateText(u"Nowhere (Nothing)"), u"");
   EXPECT_FALSE(ReadSelectedRate(u"Nowhere (Nothing)").has_value());
   EXPECT_FALSE(ReadSelectedRate(u"").has_value());
   EXPECT_EQ(SelectedRateText(u""), u"");
   EXPECT_TRUE(SaveSelectedRate(u"", u"5"));
-  EXPECT_EQ(SubKeys(u"Countries"_s), (QStringList{u"Japan"_s, u"Atlantis"_s}));
+  EXPECT_EQ(SubKeys(u"Countries"_s), (QStringList{u"Japan"_s}));
 }
 
 TEST_F(CurrencyStoreTest, PositionsRoundTripAndAMissingOneIsTheFirst) {

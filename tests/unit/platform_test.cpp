@@ -105,12 +105,44 @@ TEST(HomeFolderTest, MapsHandheldPathsBelowHomeOnly) {
   EXPECT_EQ(DevicePath(u"\\windows\\..\\..\\etc\\passwd"), QString());
   EXPECT_EQ(DevicePath(u"\\windows\\a/b"), QString());
   SetHomeFolder(QString());
-  qputenv("QUORLITH_HOME", "/x/y/");
-  EXPECT_EQ(HomeFolder(), u"/x/y");
-  qunsetenv("QUORLITH_HOME");
-  qputenv("XDG_DATA_HOME", "/xdg");
+}
+
+// Sets an environment variable (or unsets it, for nullptr) for a scope, and puts back
+// what was there before.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const char* value)
+      : name_(name), was_(qEnvironmentVariableIsSet(name)), before_(qgetenv(name)) {
+    if (value)
+      qputenv(name, value);
+    else
+      qunsetenv(name);
+  }
+  ~ScopedEnvironment() {
+    if (was_)
+      qputenv(name_, before_);
+    else
+      qunsetenv(name_);
+  }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  const char* name_;
+  bool was_;
+  QByteArray before_;
+};
+
+TEST(HomeFolderTest, IsQuorlithHomeElseBelowXdgDataHome) {
+  SetHomeFolder(QString());
+  {
+    const ScopedEnvironment home("QUORLITH_HOME", "/x/y/");
+    const ScopedEnvironment xdg("XDG_DATA_HOME", "/xdg");
+    EXPECT_EQ(HomeFolder(), u"/x/y");
+  }
+  const ScopedEnvironment home("QUORLITH_HOME", nullptr);
+  const ScopedEnvironment xdg("XDG_DATA_HOME", "/xdg");
   EXPECT_EQ(HomeFolder(), u"/xdg/quorlith");
-  qunsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

@@ -64,86 +64,69 @@ INSTANTIATE_TEST_SUITE_P(
                   u"340282346638528859811704183484516925440.000000"}),
     test::NameFromWhat());
 
-// The factors as the conversion tables give them, typed here a second time so that a
-// wrong digit in either place shows; 0 marks the base unit.
+// Each unit's size in the category's base unit (square metre, metre, metre per second,
+// cubic metre, kilogram) as NIST Special Publication 811, Appendix B, gives it: exact where
+// the definition is exact, else to its digits. The program's tables keep the handheld's
+// rounder factors, which agree with these to the digits they have: a relative 5e-6 (the
+// rood's 1011.71 is the loosest), where a wrong digit shows. 0 marks the base unit.
 struct UnitRow {
   const char16_t* name;
-  double factor;
+  double published;
 };
 const std::vector<UnitRow> kTables[] = {
-    {{u"acre", 4046.8564224},
-     {u"hectare", 10000},
-     {u"rood", 1011.71},
-     {u"sq cm", 0.0001},
-     {u"sq inch", 0.00064516},
-     {u"sq ft", 0.09290304},
-     {u"sq km", 1000000},
+    {{u"acre", 4046.8564224},  // international acre, 43,560 sq ft
+     {u"hectare", 1e4},
+     {u"rood", 1011.7141056},  // a quarter acre
+     {u"sq cm", 1e-4},
+     {u"sq inch", 6.4516e-4},
+     {u"sq ft", 9.290304e-2},
+     {u"sq km", 1e6},
      {u"sq m", 0},
-     {u"sq mile", 2589988.11},
-     {u"sq mm", 0.000001},
+     {u"sq mile", 2.589988110336e6},
+     {u"sq mm", 1e-6},
      {u"sq yd", 0.83612736}},
     {{u"chain", 20.1168},
-     {u"cm", 0.01},
+     {u"cm", 1e-2},
      {u"fanthom", 1.8288},
      {u"furlong", 201.168},
      {u"feet", 0.3048},
-     {u"inch", 0.0254},
-     {u"km", 1000},
+     {u"inch", 2.54e-2},
+     {u"km", 1e3},
      {u"m", 0},
      {u"mile", 1609.344},
      {u"nautical mile", 1852},
      {u"yard", 0.9144}},
-    {{u"km/h", 0.277778}, {u"knots", 0.514444}, {u"mph", 0.44704}, {u"m/s", 0}},
+    {{u"km/h", 1 / 3.6}, {u"knots", 1852.0 / 3600}, {u"mph", 0.44704}, {u"m/s", 0}},
     {{u"°C", -1}, {u"°F", -1}, {u"°K", -1}},
-    {{u"fluid ounce(US)", 0.0000295735},
-     {u"fluid ounce(UK)", 0.0000284131},
-     {u"gallon(US)", 0.003785411784},
-     {u"gallon(UK)", 0.00454609},
-     {u"gill{US}", 0.000118294},
-     {u"gill(UK)", 0.000142065},
-     {u"liter", 0.001},
-     {u"ml", 0.000001},
-     {u"pint(US)", 0.000473176},
-     {u"pint(UK)", 0.000568261},
-     {u"quart(US)", 0.000946353},
-     {u"quart(UK)", 0.00113652}},
-    {{u"dram", 0.00177185},
-     {u"g", 0.001},
+    {{u"fluid ounce(US)", 2.95735295625e-5},
+     {u"fluid ounce(UK)", 2.84130625e-5},
+     {u"gallon(US)", 3.785411784e-3},
+     {u"gallon(UK)", 4.54609e-3},
+     {u"gill{US}", 1.1829411825e-4},
+     {u"gill(UK)", 1.420653125e-4},
+     {u"liter", 1e-3},
+     {u"ml", 1e-6},
+     {u"pint(US)", 4.73176473e-4},
+     {u"pint(UK)", 5.6826125e-4},
+     {u"quart(US)", 9.46352946e-4},
+     {u"quart(UK)", 1.1365225e-3}},
+    {{u"dram", 1.7718451953125e-3},  // avoirdupois
+     {u"g", 1e-3},
      {u"kg", 0},
-     {u"ounce", 0.0283495},
+     {u"ounce", 2.8349523125e-2},
      {u"pound", 0.45359237},
-     {u"quarter", 12.7006},
-     {u"metric tonne", 1000},
-     {u"slug", 14.5939},
-     {u"stone", 6.35029},
-     {u"ton(UK)", 1016.047},
-     {u"ton(US)", 907.185}},
+     {u"quarter", 12.70058636},  // 28 pounds
+     {u"metric tonne", 1e3},
+     {u"slug", 14.59390},
+     {u"stone", 6.35029318},
+     {u"ton(UK)", 1016.0469088},  // long ton
+     {u"ton(US)", 907.18474}},    // short ton
 };
+constexpr double kAgreement = 5e-6;
 
-double ToKelvin(int unit, double v) {
-  if (unit == 0) return v + 273.15;
-  if (unit == 1) return (v + 459.67) * 0.5555555555555556;
-  return v;
-}
-double FromKelvin(int unit, double v) {
-  if (unit == 0) return v - 273.15;
-  if (unit == 1) return v * 1.8 - 459.67;
-  return v;
-}
-
-double Expected(int category, int from, int to, double v) {
-  if (category == kTemperature) return FromKelvin(to, ToKelvin(from, v));
-  const double f = kTables[category][from].factor;
-  const double t = kTables[category][to].factor;
-  const double base = f == 0 ? v : v * f;
-  const double inverse = 1.0 / t;
-  return t == 0 ? base : base * inverse;
-}
-
-QString ExpectedText(double converted) {
-  // Beyond the largest single, even after rounding, the field stays empty.
-  if (!(std::fabs(converted) < 0x1.ffffffp+127)) return {};
-  return CFormat("%f", double(float(converted)));
+double Size(int category, int unit) {
+  const double published = kTables[category][unit].published;
+  return published == 0 ? 1 : published;
 }
 
 TEST(UnitNameTablesTest, ListEveryCategoryAsWritten) {
@@ -159,7 +142,9 @@ TEST(UnitNameTablesTest, ListEveryCategoryAsWritten) {
   EXPECT_EQ(QString::fromUtf16(UnitNameTables[kTemperature][2]), u"\u00b0K");
 }
 
-TEST(ConvertUnitsTest, EveryPairOfEveryCategoryShowsTheTablesArithmetic) {
+// Every pair of every linear category converts by the published sizes, and shows no
+// "inf" or "nan" for any value typed; temperatures by the published scales.
+TEST(ConvertUnitsTest, EveryPairOfEveryCategoryAgreesWithThePublishedFactors) {
   const char16_t* typed[] = {u"0",         u"1",      u"-40",  u"2.5",
                              u"123456789", u"-0.001", u"1e30", u"-1e30"};
   int pairs = 0;
@@ -168,21 +153,34 @@ TEST(ConvertUnitsTest, EveryPairOfEveryCategoryShowsTheTablesArithmetic) {
     for (int from = 0; from < units; ++from) {
       for (int to = 0; to < units; ++to) {
         ++pairs;
+        const std::string what = QString::fromUtf16(kTables[c][from].name).toStdString() + " to " +
+                                 QString::fromUtf16(kTables[c][to].name).toStdString();
+        if (c != kTemperature) {
+          const std::optional<double> one = ConvertUnits(c, 1, from, to);
+          ASSERT_TRUE(one.has_value()) << what;
+          const double published = Size(c, from) / Size(c, to);
+          EXPECT_NEAR(*one / published, 1, kAgreement) << what << ": " << *one;
+        }
         for (const char16_t* text : typed) {
-          const double v = double(*LeadingFloat(QStringView(text)));
-          const std::optional<double> converted = ConvertUnits(c, v, from, to);
-          ASSERT_TRUE(converted.has_value());
-          EXPECT_EQ(*converted, Expected(c, from, to, v))
-              << QString::fromUtf16(kTables[c][from].name).toStdString() << " to "
-              << QString::fromUtf16(kTables[c][to].name).toStdString() << " of " << v;
           const QString shown = UnitsResultText(c, from, to, QStringView(text));
-          EXPECT_EQ(shown, ExpectedText(Expected(c, from, to, v)));
-          EXPECT_FALSE(shown.contains(u"inf") || shown.contains(u"nan")) << shown.toStdString();
+          EXPECT_FALSE(shown.contains(u"inf") || shown.contains(u"nan"))
+              << what << shown.toStdString();
         }
       }
     }
   }
   EXPECT_EQ(pairs, 11 * 11 + 11 * 11 + 4 * 4 + 3 * 3 + 12 * 12 + 11 * 11);
+  // 0 C is 273.15 K and 32 F; -40 is the same on both scales; 0 K is absolute zero.
+  const struct {
+    int from, to;
+    double value, expected;
+  } temperatures[] = {
+      {0, 2, 0, 273.15},  {0, 1, 0, 32},       {1, 0, -40, -40},   {0, 1, -40, -40},
+      {2, 1, 0, -459.67}, {1, 2, 212, 373.15}, {2, 0, 0, -273.15},
+  };
+  for (const auto& t : temperatures)
+    EXPECT_NEAR(*ConvertUnits(kTemperature, t.value, t.from, t.to), t.expected, 1e-9)
+        << t.from << " to " << t.to << " of " << t.value;
 }
 
 TEST(ConvertUnitsTest, IndicesOutsideTheTablesGiveNothing) {

@@ -1,0 +1,55 @@
+#include "platform/picker_combo.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPointer>
+#include <QProxyStyle>
+#include <algorithm>
+
+#include "platform/sorted_rows.h"
+
+namespace quorlith {
+namespace {
+
+// The application's style, except that a drop-down list opens as a bounded list below
+// its field instead of a menu over it that may fill the screen.
+class BoundedListStyle final : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
+QStyle* BoundedStyle() {
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new BoundedListStyle;
+    style->setParent(qApp);
+  }
+  return style;
+}
+
+}  // namespace
+
+PickerCombo::PickerCombo(QWidget* parent) : QComboBox(parent) {
+  setStyle(BoundedStyle());
+  setMaxVisibleItems(kVisibleRows);
+  setToolTip(QStringLiteral("Type the first letters of a row to jump to it"));
+}
+
+void PickerCombo::showPopup() {
+  // Measured when the list opens: the rows may have changed since the last time.
+  const QFontMetrics metrics(view()->font());
+  int widest = 0;
+  for (const QString& row : RowTexts(this))
+    widest = std::max(widest, metrics.horizontalAdvance(row));
+  const int margins = 2 * view()->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                      4 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+  view()->setMinimumWidth(std::max(width(), widest + margins));
+  QComboBox::showPopup();
+}
+
+}  // namespace quorlith
