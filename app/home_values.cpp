@@ -3,6 +3,7 @@
 #include "platform/numbers.h"
 #include "store/city_queries.h"
 #include "store/settings_store.h"
+#include "store/store_action.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,7 +31,11 @@ QString LatitudeText(int latitudeHundredths) {
 }
 
 void EnsureCurrentCity() {
+  // The key and its default land together: a key left without the value would read as no
+  // city at every later start.
+  StoreAction action;
   if (CreateKey(u"CityName") != 1) WriteString(u"CityName", u"CityName", u"Seattle, WA");
+  action.Commit();
 }
 
 HomeValues LoadHomeValues() {

@@ -21,6 +21,7 @@
 #include "store/city_queries.h"
 #include "store/seed_import.h"
 #include "store/settings_store.h"
+#include "store/working_date.h"
 
 extern char** environ;
 
@@ -116,6 +117,28 @@ void AddStorePairs(RatioContext& context) {
                {[=] {
                   rawWrite->UpdateText(cityName, "cityname",
                                        ++*floorTurn % 2 ? "Portland, OR" : "Seattle, WA");
+                },
+                {}},
+               21,
+               50});
+
+  // A dialog's OK of several values (Change Date's three), one store action against one
+  // raw transaction of three upserts.
+  const auto dateTurn = std::make_shared<int>(0);
+  const auto rawDateTurn = std::make_shared<int>(0);
+  context.Add({"change_date_ok",
+               {[=] {
+                  SystemTime date{};
+                  date.wYear = 2004;
+                  date.wMonth = 2;
+                  date.wDay = uint16_t(1 + ++*dateTurn % 28);
+                  ChangeWorkingDate(nullptr, date);
+                },
+                {}},
+               {[=] {
+                  rawWrite->WriteNumbers(
+                      StoreRoot() + u"CurrentDate"_s,
+                      {{"day", uint32_t(1 + ++*rawDateTurn % 28)}, {"month", 2}, {"year", 2004}});
                 },
                 {}},
                21,

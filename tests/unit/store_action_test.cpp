@@ -249,6 +249,30 @@ TEST_P(EveryOkTest, AHeldLockIsOneBoundedRefusalThatStoresNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Oks, EveryOkTest, testing::ValuesIn(kOks), test::NameFromWhat());
 
+// A transaction that could not take the lock refuses every write in its scope, also once
+// the lock is free again: a write that went on would land outside it, on its own.
+TEST_F(StoreActionTest, NoWriteLandsInATransactionThatDidNotGetTheLock) {
+  const pid_t holder = HoldLock();
+  ASSERT_GT(holder, 0);
+  {
+    Registry::Transaction refused(*registry_, Registry::Atomicity::KeepEarlierWrites, 100);
+    EXPECT_FALSE(refused.IsActive());
+    EXPECT_EQ(registry_->LastErrorCode(), Registry::StoreError::Busy);
+    ASSERT_TRUE(registry_->RefusingLockHolder());
+    EXPECT_EQ(registry_->RefusingLockHolder()->pid, holder);
+    ::kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(WriteString(u"Late", u"Late", u"landed"), 0);
+    EXPECT_FALSE(WriteNumber(u"Late", u"Number", 1));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500))
+        << "waited again";
+    EXPECT_FALSE(refused.Commit());
+  }
+  EXPECT_FALSE(KeyExists(u"Late"));
+  EXPECT_EQ(WriteString(u"Late", u"Late", u"now"), 1) << "the next transaction takes the lock";
+}
+
 // Two instances adding cities at once on a slow disk (5 ms a write): no add is lost
 // from "Count", so every city is listed.
 TEST_F(StoreActionTest, TwoInstancesAddingAtOnceLoseNoCount) {
