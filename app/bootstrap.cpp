@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "app/first_start.h"
+#include "app/import_rates.h"
 #include "app/startup_texts.h"
 #include "platform/clock.h"
 #include "platform/home.h"
@@ -159,6 +160,9 @@ bool RunStoreStartup(StartupReport* report) {
     const QString note = SeedNote(result);
     if (report && !note.isEmpty()) *report << note;
   }
+  // After the phone file, whose rates a newer rates file then replaces.
+  const QStringList rates = ImportWaitingRatesFiles(CurrencyTableFile());
+  if (report) *report << rates;
   // Quietly: the user loses nothing, and a hidden city is simply listed again.
   RepairCityCount();
   WriteWorkingDate();

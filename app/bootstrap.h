@@ -29,8 +29,9 @@ void EndStartupWaits(Registry& registry);
 // when all went well.
 using StartupReport = QStringList;
 
-// Seeds each family whose file is present (phone, cities, zones, in that order), then
-// writes the device's local date as the working date. False when the start-up must end
+// Seeds each family whose file is present (phone, cities, zones, in that order), imports
+// the euro reference rates files waiting beside them, then writes the device's local
+// date as the working date. False when the start-up must end
 // (its message has been shown, or the user chose to quit).
 bool RunStoreStartup(StartupReport* report = nullptr);
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/answer_command.h"
+#include "app/import_rates.h"
 #include "app/update_zones.h"
 
 namespace quorlith {
@@ -13,12 +14,14 @@ namespace {
 int PrintHelp(int, char**, std::FILE* out, std::FILE*);
 int PrintVersion(int, char**, std::FILE* out, std::FILE*);
 int UpdateZones(int argc, char** argv, std::FILE*, std::FILE*);
+int ImportRates(int argc, char** argv, std::FILE*, std::FILE*);
 
 constexpr ProgramOption kOptions[] = {
     {"--help", "show this help and exit", &PrintHelp},
     {"--version", "show the version and exit", &PrintVersion},
     {"--update-zones", "bring the zone rules up to date with the system's tz database",
      &UpdateZones},
+    {"--import-rates", "set the currency rates from FILE, the euro reference rates", &ImportRates},
 };
 
 // Qt's own options, which it takes out of the command line itself; written with one
@@ -105,6 +108,10 @@ int PrintVersion(int, char**, std::FILE* out, std::FILE*) {
 // Writes through Qt's streams on the standard ones, so out and err are not used.
 int UpdateZones(int argc, char** argv, std::FILE*, std::FILE*) {
   return RunUpdateZones(argc, argv, QStringLiteral(QUORLITH_SOURCE_DIR "/data"));
+}
+
+int ImportRates(int argc, char** argv, std::FILE*, std::FILE*) {
+  return RunImportRates(argc, argv);
 }
 
 int UsageError(std::FILE* err, const char* what, std::string_view arg) {

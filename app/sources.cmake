@@ -9,7 +9,9 @@ target_sources(quorlith_core PRIVATE
   app/command_line.cpp
   app/first_start.cpp
   app/home_values.cpp
+  app/import_rates.cpp
   app/startup_texts.cpp
+  app/terminal_command.cpp
   app/update_zones.cpp
   app/zone_refresh.cpp
 )
@@ -25,5 +27,5 @@ target_sources(quorlith_ui PRIVATE
   app/orvanetravel_view.cpp
 )
 target_compile_definitions(quorlith_core PRIVATE QUORLITH_VERSION="${PROJECT_VERSION}")
-set_property(SOURCE app/about_texts.cpp app/command_line.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+set_property(SOURCE app/about_texts.cpp app/command_line.cpp app/import_rates.cpp APPEND PROPERTY COMPILE_DEFINITIONS
   QUORLITH_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/bootstrap.h"
+#include "app/terminal_command.h"
 #include "platform/clock.h"
 #include "platform/home.h"
 #include "platform/message.h"
@@ -20,30 +21,6 @@ namespace quorlith {
 namespace {
 
 constexpr char kOption[] = "--update-zones";
-
-// Store-level messages (a failed seed import) go to the terminal: there is no window.
-class TerminalPresenter final : public MessagePresenter {
- public:
-  explicit TerminalPresenter(QTextStream& err) : err_(err) {}
-  void Show(QObject*, const QString&, const QString& text) override {
-    err_ << "quorlith: " << text << Qt::endl;
-  }
-
- private:
-  QTextStream& err_;
-};
-
-// The store as it is: a damaged, empty or locked one is reported, never put aside,
-// initialised or waited for, since nobody is there to be asked.
-std::unique_ptr<Registry> OpenStore(QString* message) {
-  Registry::OpenFailure failure;
-  std::unique_ptr<Registry> registry = Registry::Open(
-      StoreFilePath(), &failure, nullptr, 0, {.quickCheckFirst = true, .takeEmptyFile = false});
-  if (!registry)
-    *message = u"cannot open its data file %1 (%2); the file has been left as it is."_s.arg(
-        StoreFilePath(), failure.detail);
-  return registry;
-}
 
 QString DateText(QDate date) {
   return date.toString(u"yyyy-MM-dd"_s);
@@ -142,27 +119,12 @@ int RunUpdateZones(int argc, char** argv, const QString& sourceDataFolder) {
     err << "quorlith: " << kOption << " takes no other arguments" << Qt::endl;
     return 2;
   }
-  TerminalPresenter presenter(err);
-  SetMessagePresenter(&presenter);
-  if (!QFileInfo::exists(StoreFilePath())) {
-    err << "quorlith: there is no store at " << StoreFilePath()
-        << " yet; start Quorlith once, then run " << kOption << " again." << Qt::endl;
-    return 1;
-  }
-  QString message;
-  std::unique_ptr<Registry> registry = OpenStore(&message);
-  if (!registry) {
-    err << "quorlith: " << message << Qt::endl;
-    return 1;
-  }
-  SetActiveRegistry(registry.get());
-  const SystemTime today = ActiveClock().LocalTime();
-  const int status =
-      UpdateZones(SystemZoneSource(), QDate(today.wYear, today.wMonth, today.wDay),
-                  ZoneIdsFile(QCoreApplication::applicationDirPath(), sourceDataFolder), out, err);
-  SetActiveRegistry(nullptr);
-  SetMessagePresenter(nullptr);
-  return status;
+  return RunOnStore(kOption, err, [&] {
+    const SystemTime today = ActiveClock().LocalTime();
+    return UpdateZones(SystemZoneSource(), QDate(today.wYear, today.wMonth, today.wDay),
+                       ZoneIdsFile(QCoreApplication::applicationDirPath(), sourceDataFolder), out,
+                       err);
+  });
 }
 
 }  // namespace quorlith

@@ -1,6 +1,7 @@
 #include "astro/moon_phase_dlg.h"
 
 #include <QDateTimeEdit>
+#include <algorithm>
 
 #include "astro/moon_format.h"
 #include "display/colors.h"
@@ -23,6 +24,9 @@ constexpr const char16_t* kLabels[] = {u"Moon Age:", u"Moon Phase:", u"% Luminat
 }  // namespace
 
 CMoonPhaseDlg::CMoonPhaseDlg(QWidget* parent) : CPaintedDialog(kTemplate, parent) {
+  // The frame's right edge is the template's; on the handheld's screen it stood clear
+  // of the window's edge.
+  setFixedSize(std::max(width(), kHandheldScreenWidth), height());
   // The picker opened on the device's date and time when it was built; only changes
   // made from here on repaint.
   if (auto* picker = ControlAs<QDateTimeEdit>(kDatePicker))

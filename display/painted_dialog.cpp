@@ -51,6 +51,9 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
     case ControlKind::Edit: {
       auto* edit = new QLineEdit(text, parent);
       edit->setReadOnly(c.styles & kStyleReadOnly);
+      // The toolkit keeps two more pixels each side than the handheld's edit did, which
+      // cut values that fitted there ("0.0063501" in a rate field).
+      edit->setTextMargins(-2, 0, -2, 0);
       return edit;
     }
     case ControlKind::Combo:

@@ -51,6 +51,10 @@ class CPaintedDialog : public QDialog {
   int templateId_;
 };
 
+// The handheld's screen width: a dialog whose painting reaches its right edge is shown
+// this wide, as the handheld showed every dialog on its whole screen.
+inline constexpr int kHandheldScreenWidth = 240;
+
 // The property that carries a control's template id.
 inline constexpr char kControlIdProperty[] = "controlId";
 

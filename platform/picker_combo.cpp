@@ -13,9 +13,21 @@ namespace quorlith {
 namespace {
 
 // The application's style, except that a drop-down list opens as a bounded list below
-// its field instead of a menu over it that may fill the screen.
+// its field instead of a menu over it that may fill the screen, and that the arrow
+// button is as narrow as the handheld's, leaving its row text the room it had there.
 class BoundedListStyle final : public QProxyStyle {
  public:
+  static constexpr int kArrowWidth = 14;
+
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                       const QWidget* widget) const override {
+    QRect r = QProxyStyle::subControlRect(control, option, part, widget);
+    if (control != CC_ComboBox) return r;
+    const QRect box = option->rect;
+    if (part == SC_ComboBoxArrow) r.setLeft(box.right() - kArrowWidth + 1);
+    if (part == SC_ComboBoxEditField) r.setRight(box.right() - kArrowWidth);
+    return r;
+  }
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* returned) const override {
     if (hint == SH_ComboBox_Popup) return 0;

@@ -49,6 +49,7 @@ install(CODE "
       \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/quorlith\" COMMAND_ERROR_IS_FATAL ANY)
   endif()")
 install(FILES data/OrvanePhone.txt data/OrvaneCities.txt data/OrvaneZones.txt data/zone_ids.tsv
+              data/currency_codes.tsv
         DESTINATION ${CMAKE_INSTALL_DATADIR}/quorlith/seed OPTIONAL)
 install(FILES res/quorlith.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # bash-completion loads it by the program's name when quorlith is first completed.

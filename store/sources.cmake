@@ -2,8 +2,10 @@
 target_sources(quorlith_core PRIVATE
   store/add_location.cpp
   store/city_queries.cpp
+  store/euro_rates.cpp
   store/key_writer.cpp
   store/location_choice.cpp
+  store/rates_import.cpp
   store/record_values.cpp
   store/seed_import.cpp
   store/seed_text.cpp

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "platform/numbers.h"
-#include "platform/registry.h"
 #include "store/key_writer.h"
 #include "store/settings_store.h"
+#include "store/store_action.h"
 #include "store/zone_clock.h"
 
 using namespace Qt::StringLiterals;
@@ -219,10 +219,10 @@ QString StoredZoneRulesVersion() {
 }
 
 std::optional<QStringList> ApplyZoneUpdate(const ZoneUpdatePlan& plan, QStringView version) {
-  Registry* registry = ActiveRegistry();
-  if (!registry) return std::nullopt;
-  Registry::Transaction transaction(*registry);
-  if (!transaction.IsActive()) return std::nullopt;
+  // All or nothing, and a lock held by another program is waited for briefly: this
+  // runs on the window's thread.
+  StoreAction action;
+  if (!action.IsActive()) return std::nullopt;
   // Read again inside the transaction: another program may have changed a record
   // since the plan was made, and its record then stands.
   QHash<QString, StoredZone> now;
@@ -243,8 +243,7 @@ std::optional<QStringList> ApplyZoneUpdate(const ZoneUpdatePlan& plan, QStringVi
     if (!key.Commit()) return std::nullopt;
     written << zone.after.number;
   }
-  if (WriteString(kTimeZones, kVersionValue, version) == 0 || !transaction.Commit())
-    return std::nullopt;
+  if (WriteString(kTimeZones, kVersionValue, version) == 0 || !action.Commit()) return std::nullopt;
   return written;
 }
 

@@ -28,7 +28,6 @@ const PaintedLabel kResultLabels[] = {
 constexpr WinRect kFrame{10, 110, 230, 220};
 // The template is 227 pixels wide, narrower than the frame; the handheld showed the
 // dialog across its whole 240-pixel screen.
-constexpr int kScreenWidth = 240;
 constexpr int kDistanceX = 70;
 constexpr int kDistanceY = 140;
 constexpr int kTimeX = 140;
@@ -53,7 +52,7 @@ CDistanceDlg::CDistanceDlg(QWidget* parent)
       to_(ControlAs<QComboBox>(kToCombo)),
       speed_(ControlAs<QComboBox>(kSpeedCombo)),
       unit_(ControlAs<QComboBox>(kUnitCombo)) {
-  setFixedSize(std::max(width(), kScreenWidth), height());
+  setFixedSize(std::max(width(), kHandheldScreenWidth), height());
   OnInitDialog();
   for (QComboBox* combo : {from_, to_, speed_, unit_})
     connect(combo, &QComboBox::activated, this, &CDistanceDlg::UpdateDistance);

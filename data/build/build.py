@@ -87,6 +87,7 @@ def main(go_on=False):
     Z.write_zone_ids()
     write_lines('OrvaneCities.txt', city_lines)
     write_lines('OrvanePhone.txt', N.phone_lines(countries, euro))
+    N.write_currency_codes(countries, RATE_DATE)
     report.write_tables(sel, chosen, countries, ports)
     report.write_report(sel, chosen, countries, euro, ports, zones, area_log + notes +
                         sel.notes)

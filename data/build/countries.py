@@ -117,6 +117,21 @@ def build_countries(regions, rate_date):
     return countries, euro, notes
 
 
+def write_currency_codes(countries, rate_date):
+    """The table the program ships with the seed files: each country's currency as an
+    ISO 4217 code (the one it issues, else its first legal tender; "Europe" is the
+    euro), for importing the euro reference rates (quorlith --import-rates)."""
+    rows = [(c['name'], c['currency_code'] or c['tenders'][0])
+            for c in countries.values() if c['currency_code'] or c['tenders']]
+    rows.append(('Europe', 'EUR'))
+    with open(os.path.join(S.DATA, 'currency_codes.tsv'), 'w', encoding='utf-8',
+              newline='\n') as f:
+        f.write('# country\tISO 4217 code of its currency\n')
+        f.write('# rates of OrvanePhone.txt: %s\n' % rate_date)
+        for name, code in sorted(rows):
+            f.write('%s\t%s\n' % (name, code))
+
+
 def phone_lines(countries, euro):
     lines = []
     for c in sorted(list(countries.values()) + [euro], key=lambda c: c['name']):

@@ -45,8 +45,9 @@ class CommandLineTest(unittest.TestCase):
                 status, out, err = run(*args)
                 self.assertEqual((status, out), (2, ""))
                 lines = err.splitlines()
-                self.assertEqual(lines[1:], ["Usage: quorlith [--help | --version | --update-zones]",
-                                             "Try 'quorlith --help' for more information."])
+                self.assertEqual(lines[1:], [
+                    "Usage: quorlith [--help | --version | --update-zones | --import-rates]",
+                    "Try 'quorlith --help' for more information."])
                 self.assertIn(args[0], lines[0])
 
     def test_every_display_failure_is_one_line_of_its_own(self):

@@ -117,7 +117,8 @@ class MoonPhaseDialogTest(unittest.TestCase):
             d.send("command", id=MOON_PHASE)
             d.send("screenshot", path=str(folder / "moon.png"))
         # 138 x 153 dialog units at x * 5 / 3 and y * 7 / 4
-        self.assertEqual(png_size(folder / "moon.png"), (230, 268))
+        # The 230-pixel-wide template shown as wide as the handheld's screen.
+        self.assertEqual(png_size(folder / "moon.png"), (240, 268))
         shot = read_png(folder / "moon.png")
         wrong = cell_mismatches(lambda x, y: shot[PICTURE_Y + y][PICTURE_X + x],
                                 expected_cell(183), range(PICTURE_SIZE))

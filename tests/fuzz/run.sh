@@ -11,7 +11,7 @@ findings=$build/fuzz-findings
 mkdir -p "$findings"
 bound=(-max_total_time="$seconds")
 [ -n "${QUORLITH_FUZZ_RUNS:-}" ] && bound=(-runs="$QUORLITH_FUZZ_RUNS")
-targets=(seed_phone seed_cities seed_zones numbers store_paths)
+targets=(seed_phone seed_cities seed_zones numbers store_paths euro_rates)
 for target in "${targets[@]}"; do
   scratch=$(mktemp -d)
   echo "fuzz_$target: ${bound[*]}"

@@ -37,6 +37,7 @@ EXPECTED_FILES = {
     *(f"usr/share/icons/hicolor/{n}x{n}/apps/quorlith.png" for n in (16, 32, 48, 64, 128, 256)),
     *(f"usr/share/quorlith/seed/{name}" for name in SEEDS),
     "usr/share/quorlith/seed/zone_ids.tsv",
+    "usr/share/quorlith/seed/currency_codes.tsv",
 }
 
 

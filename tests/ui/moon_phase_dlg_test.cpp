@@ -243,7 +243,8 @@ TEST_F(MoonPhaseDlgTest, OpensFromItsCommandAndClosesOnOkWritingNothing) {
       return false;
     });
     EXPECT_EQ(dialog->windowTitle(), u"Moon Phase");
-    EXPECT_EQ(dialog->size(), QSize(230, 268));
+    // The template is 230 pixels wide; shown on the handheld's whole 240-pixel screen width.
+    EXPECT_EQ(dialog->size(), QSize(240, 268));
     EXPECT_EQ(dialog->Control(CMoonPhaseDlg::kDatePicker)->geometry(), QRect(68, 18, 147, 25));
     EXPECT_NE(test::FindText(CollectPaintedTexts(dialog), u"965"_s), nullptr);
     auto* ok = dialog->ControlAs<QPushButton>(1);

@@ -53,7 +53,8 @@ TEST_P(CommandLineTest, OpensTheWindowOrEndsWithItsStatus) {
   EXPECT_EQ(outcome.status, c.status);
   EXPECT_EQ(outcome.err.substr(0, outcome.err.find('\n')), c.err);
   if (c.status == kUsageError) {
-    EXPECT_NE(outcome.err.find("Usage: quorlith [--help | --version | --update-zones]\n"),
+    EXPECT_NE(outcome.err.find(
+                  "Usage: quorlith [--help | --version | --update-zones | --import-rates]\n"),
               std::string::npos);
     EXPECT_EQ(outcome.out, "");
   }

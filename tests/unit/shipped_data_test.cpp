@@ -230,7 +230,7 @@ TEST_F(ShippedDataTest, ZoneClockGivesTheRealOffsetsOfWellKnownCities) {
 }
 
 // `quorlith --update-zones` on this machine's tz database for the twelve months from
-// each of these days, then the next start's import of the file it wrote.
+// each of these days, then the next start on what it wrote.
 class ShippedDataUpdateTest : public ShippedDataTest {
  protected:
   void UpdateAndRestart(QDate start) {
