@@ -22,14 +22,6 @@ constexpr PlainSpelling kPlainSpellings[] = {
     {u'ŀ', u"l"}, {u'ʻ', u"'"},  {u'’', u"'"},  {u'‘', u"'"}, {u'ß', u"ss"},
 };
 
-bool Matches(const LookupRow& row, const QString& folded, bool whole) {
-  for (const QString& text : {row.shown, row.key}) {
-    const QString candidate = LookupFold(text);
-    if (whole ? candidate == folded : candidate.startsWith(folded)) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 QString LookupFold(QStringView text) {
@@ -57,9 +49,17 @@ QList<LookupRow> FindRows(const QList<LookupRow>& rows, QStringView typed) {
   const QString folded = LookupFold(typed);
   QList<LookupRow> found;
   if (folded.isEmpty()) return found;
+  // Each row folded once for both passes.
+  QList<std::pair<QString, QString>> texts;
+  texts.reserve(rows.size());
+  for (const LookupRow& row : rows) texts.append({LookupFold(row.shown), LookupFold(row.key)});
   for (bool whole : {true, false}) {
-    for (const LookupRow& row : rows)
-      if (Matches(row, folded, whole)) found.append(row);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+      const auto& [shown, key] = texts[i];
+      if (whole ? (shown == folded || key == folded)
+                : (shown.startsWith(folded) || key.startsWith(folded)))
+        found.append(rows[i]);
+    }
     if (!found.isEmpty()) break;
   }
   return found;

@@ -704,7 +704,7 @@ INSTANTIATE_TEST_SUITE_P(
     test::NameFromWhat());
 
 // Every capital, city of a million and travel place listed ships; a borough ships as
-// its city; travel places keep their own airport, and no two cities share a position.
+// its city; travel places keep their own airport.
 TEST(ShippedRulesTest, EveryListedCityShips) {
   int capitals = 0, millions = 0, travel = 0;
   for (const auto& row : ReadTable(u"capitals.tsv"_s)) {
@@ -728,6 +728,11 @@ TEST(ShippedRulesTest, EveryListedCityShips) {
   EXPECT_GE(capitals, 230);
   EXPECT_GE(millions, 330);
   EXPECT_GE(travel, 150);
+}
+
+// No two cities stand at the same position to the hundredth of a degree, and two of
+// like names are not taken for one.
+TEST(ShippedRulesTest, NoTwoCitiesShareAPosition) {
   QHash<std::pair<long, long>, QString> at;
   for (const SeedCity& c : Cities()) {
     const std::pair<long, long> key{std::lround(c.lon * 100), std::lround(c.lat * 100)};
