@@ -1,5 +1,6 @@
 #pragma once
-// Tools > "About Quorlith...": product, version and the maker's lines.
+// Tools > "About Quorlith...": product, version, the maker's lines, and how old the zone
+// rules and the currency rates are.
 
 #include "display/painted_dialog.h"
 

@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "app/import_rates.h"
+#include "store/zone_rules_update.h"
+
 using namespace Qt::StringLiterals;
 
 namespace quorlith {
@@ -32,6 +35,16 @@ QString AboutDocsLine() {
   if (!LocationOverride().isEmpty()) return u"Docs: "_s + LocationOverride();
   return u"Docs: "_s + DocumentationLocation(QCoreApplication::applicationDirPath(),
                                              QStringLiteral(QUORLITH_SOURCE_DIR), QDir::homePath());
+}
+
+QString AboutZoneRulesLine() {
+  const QString version = StoredZoneRulesVersion();
+  return u"Zone rules: "_s + (version.isEmpty() ? u"as shipped"_s : u"tz "_s + version);
+}
+
+QString AboutCurrencyRatesLine() {
+  const QString date = CurrencyRatesDateShown();
+  return u"Currency rates: "_s + (date.isEmpty() ? u"as shipped"_s : date);
 }
 
 void SetDocumentationLocation(const QString& location) {

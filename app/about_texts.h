@@ -18,6 +18,11 @@ QString DocumentationLocation(const QString& programFolder, const QString& sourc
                               const QString& homeFolder);
 // "Docs: " and the location for this program, or for the location set below.
 QString AboutDocsLine();
+// How old the data is, for "About Quorlith...": "Zone rules: tz 2026f" (the tz database
+// the zone records were last derived from; "as shipped" while the store records none)
+// and "Currency rates: 2026-09-29" (the rates file last imported, else the shipped rates).
+QString AboutZoneRulesLine();
+QString AboutCurrencyRatesLine();
 // Shows that location instead, for the rest of the run (pictures for the documents
 // show an installed program's); empty goes back to this program's.
 void SetDocumentationLocation(const QString& location);

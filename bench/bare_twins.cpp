@@ -1,5 +1,6 @@
 #include "bench/bare_twins.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
@@ -31,6 +32,7 @@ ControlSnapshot SnapshotControl(QWidget& control) {
   s.enabled = control.isEnabled();
   if (auto* button = qobject_cast<QPushButton*>(&control)) {
     s.text = button->text();
+    s.autoDefault = button->autoDefault();
   } else if (auto* label = qobject_cast<QLabel*>(&control)) {
     s.text = label->text();
     s.pixmap = label->pixmap();
@@ -41,6 +43,8 @@ ControlSnapshot SnapshotControl(QWidget& control) {
     for (int i = 0; i < combo->count(); ++i) s.rows << combo->itemText(i);
     s.currentRow = combo->currentIndex();
     s.text = combo->currentText();
+    // A style of its own changes how the combo draws and opens.
+    if (combo->style() != QApplication::style()) s.style = combo->style();
     if (combo->lineEdit()) s.cursor = combo->lineEdit()->cursorPosition();
   } else if (auto* list = qobject_cast<QListWidget*>(&control)) {
     for (int i = 0; i < list->count(); ++i) {
@@ -109,7 +113,7 @@ QWidget* BareControl(const ControlTemplate& c, const ControlSnapshot& s, QWidget
   switch (c.kind) {
     case ControlKind::Button: {
       auto* button = new QPushButton(s.text, parent);
-      button->setAutoDefault(false);
+      button->setAutoDefault(s.autoDefault);
       button->setDefault(c.styles & kStyleDefault);
       return button;
     }
@@ -132,6 +136,7 @@ QWidget* BareControl(const ControlTemplate& c, const ControlSnapshot& s, QWidget
       // One list model holds the rows, filled once the combo (and an editable one's
       // completer) is set up, so nothing is made per row and nothing is filled twice.
       auto* combo = new QComboBox(parent);
+      if (s.style) combo->setStyle(s.style);
       auto* model = new QStringListModel(combo);
       combo->setModel(model);
       combo->setEditable(c.kind == ControlKind::ComboEdit);

@@ -21,6 +21,7 @@
 
 class QDialog;
 class QMainWindow;
+class QStyle;
 class QWidget;
 
 namespace quorlith::bench {
@@ -49,6 +50,8 @@ struct ControlSnapshot {
   Qt::ScrollBarPolicy verticalScrollBar = Qt::ScrollBarAsNeeded;
   // Of a list box's rows: their height, and the width of the widest.
   QSize rowSize;
+  bool autoDefault = false;  // of a button
+  QStyle* style = nullptr;   // of a combo with a style of its own (not owned)
 };
 
 // A dialog as it was shown: its own paint and each control's contents.

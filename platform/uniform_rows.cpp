@@ -73,7 +73,19 @@ int WidestRow(const QStringList& rows, const QFontMetricsF& metrics) {
 }
 
 void UseUniformRows(QListView* list, const QStringList& rows) {
-  const int widest = WidestRow(rows, QFontMetricsF(list->font()));
+  // The city lists are given the same kept rows at every opening; the rows held here
+  // keep their data, so an equal pointer is the same rows.
+  struct Found {
+    QStringList rows;
+    QString font;
+    int widest = -1;
+  };
+  static Found last;
+  const QString font = list->font().key();
+  if (last.rows.constData() != rows.constData() || last.rows.size() != rows.size() ||
+      last.font != font)
+    last = {rows, font, WidestRow(rows, QFontMetricsF(list->font()))};
+  const int widest = last.widest;
   if (widest < 0) return;
   const QAbstractItemModel* model = list->model();
   const int width = list->sizeHintForIndex(model->index(widest, 0)).width();

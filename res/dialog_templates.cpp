@@ -13,7 +13,8 @@ constexpr ControlTemplate kDeleteCity145[] = {
 
 constexpr ControlTemplate kAboutBox169[] = {
     {-1, ControlKind::Icon, u"128", kStyleNone, 14, 14, 21, 20},
-    {1, ControlKind::Button, u"OK", kStyleDefault, 46, 73, 50, 14},
+    // Two lines lower than the handheld's, for the lines of the zone rules and rates.
+    {1, ControlKind::Button, u"OK", kStyleDefault, 46, 97, 50, 14},
 };
 
 constexpr ControlTemplate kAbout100[] = {
@@ -193,7 +194,7 @@ constexpr DialogTemplate kTemplates[] = {
     {142, u"Add New Angles", 139, 121, kAddAngles142},
     {143, u"Twilight Felp", 146, 148, kTwilightHelp143},
     {145, u"Delete City", 144, 150, kDeleteCity145},
-    {169, u"About Quorlith...", 144, 94, kAboutBox169},
+    {169, u"About Quorlith...", 144, 118, kAboutBox169},
     {174, u"Currency Conversion", 147, 143, kCurrency174},
     {175, u"Currency Rates", 153, 151, kCurrencyRates175},
     {176, u"Distance Calculator", 136, 161, kDistance176},

@@ -32,17 +32,26 @@ void FillCityCombos(std::initializer_list<QComboBox*> combos) {
   for (QComboBox* combo : unselected) combo->setCurrentIndex(-1);
 }
 
-void FillCityListBox(QListWidget* list) {
-  if (list->count() > 0) return AddRows(list, ListCityDisplayNames());
+QStringList FillCityListBox(QListWidget* list) {
+  if (list->count() > 0) {
+    AddRows(list, ListCityDisplayNames());
+    return ListRowTexts(list);
+  }
   const QStringList rows = ArrangedCityDisplayNames(HasSortedStyle(list) ? &SortedRows : nullptr);
   list->addItems(rows);
   // Thousands of rows: laid out by what is visible, not by measuring each.
   UseUniformRows(list, rows);
+  return rows;
 }
 
-void SelectCurrentCityRow(QListWidget* list) {
+QStringList ListRowTexts(const QListWidget* list) {
   QStringList rows;
+  rows.reserve(list->count());
   for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+  return rows;
+}
+
+void SelectCurrentCityRow(QListWidget* list, const QStringList& rows) {
   const int row = FindCityRow(rows, CurrentCityShownName());
   if (row >= 0) list->setCurrentRow(row);
 }

@@ -19,11 +19,15 @@ void FillCityCombo(QComboBox* combo);
 // FillCityCombo for each, from one listing of the store: a dialog with several city
 // combos fills them as it opens, with nothing written in between.
 void FillCityCombos(std::initializer_list<QComboBox*> combos);
-void FillCityListBox(QListWidget* list);
+// Returns the list's rows, as shown.
+QStringList FillCityListBox(QListWidget* list);
+// Every row's text, in the order shown.
+QStringList ListRowTexts(const QListWidget* list);
 
 // The row of the current location ("CityName"), as Select Location and Delete City
 // select it when they open; no row when none matches.
-void SelectCurrentCityRow(QListWidget* list);
+// rows are the list's texts, as shown (what FillCityListBox returns).
+void SelectCurrentCityRow(QListWidget* list, const QStringList& rows);
 // Selects the row of a stored city name as FindCityRow finds it, or no row; returns it.
 int SelectCityRow(QComboBox* combo, QStringView name);
 // The text of the selected row; std::nullopt when no row is selected.

@@ -21,8 +21,7 @@ CCityListDlg::CCityListDlg(int templateId, int listId, QWidget* parent)
 }
 
 void CCityListDlg::OnInitDialog() {
-  FillCityListBox(cities_);
-  SelectCurrentCityRow(cities_);
+  SelectCurrentCityRow(cities_, FillCityListBox(cities_));
 }
 
 std::optional<QString> CCityListDlg::SelectedCity() const {

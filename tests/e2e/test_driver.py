@@ -94,7 +94,7 @@ class AboutBoxTest(unittest.TestCase):
             d.send("command", id=ABOUT_BOX)
             d.send("screenshot", path=str(folder / "about.png"))
             # 144 x 94 dialog units at x * 5 / 3 and y * 7 / 4
-            self.assertEqual(png_size(folder / "about.png"), (240, 165))
+            self.assertEqual(png_size(folder / "about.png"), (240, 207))
             self.assertEqual(d.send("pixel", x=5, y=5)["color"], "#ffffff")
             d.send("click", id=1)
             d.send("screenshot", path=str(folder / "main.png"))

@@ -12,7 +12,7 @@ import tempfile
 import unittest
 
 from driver import Driver
-from shared import CURRENCY, controls
+from shared import ABOUT_BOX, CURRENCY, controls
 
 FIXTURES = pathlib.Path(__file__).resolve().parents[1] / "fixtures"
 XML = (FIXTURES / "eurofxref-daily.xml").read_text()
@@ -170,6 +170,24 @@ class ImportRatesTest(unittest.TestCase):
                 other = single(float(rate_text(rates["USD"] / rates[code])))
                 self.assertEqual(converted(d, "Europe (EURO)", row2, "100"),
                                  "%.6f" % (100 * euro / other))
+
+    def test_the_about_box_says_how_old_zone_rules_and_rates_are(self):
+        def lines(d):
+            d.send("command", id=ABOUT_BOX)
+            texts = [(t["text"], t["x"], t["y"]) for t in d.send("texts")["texts"]][-2:]
+            d.send("key", key="Escape")
+            return texts
+
+        home = self.work / "home"
+        with Driver(seeds={"phone": PHONE}, home=home) as d:
+            self.assertEqual(lines(d), [("Zone rules: as shipped", 30, 120),
+                                        ("Currency rates: 2026-09-29", 30, 140)])
+            d.send("reg_set", key="TimeZones", value="TzVersion", type="string", data="2026f")
+            self.assertEqual(lines(d)[0], ("Zone rules: tz 2026f", 30, 120))
+        self.assertEqual(import_rates(home, FIXTURES / "eurofxref.csv").returncode, 0)
+        with Driver(home=home) as d:
+            self.assertEqual(lines(d), [("Zone rules: tz 2026f", 30, 120),
+                                        ("Currency rates: 2026-12-30", 30, 140)])
 
     def test_a_dropped_file_without_usd_stays_and_is_reported(self):
         home = self.work / "home"

@@ -187,13 +187,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(AboutCase{"Command 32789",
                               kCommandAboutBox,
                               "About Quorlith...",
-                              {240, 165},
+                              {240, 207},
                               1,
                               {{u"Quorlith V3.0"_s, 70, 20, u"#800000"_s},
                                {u"Free software, MIT License"_s, 70, 40, u"#800000"_s},
                                {u"The Quorlith developers"_s, 70, 60, u"#800000"_s},
                                {kDocs, 30, 80, u"#800000"_s},
-                               {u"City data © GeoNames, CC BY 4.0"_s, 30, 100, u"#800000"_s}}},
+                               {u"City data © GeoNames, CC BY 4.0"_s, 30, 100, u"#800000"_s},
+                               // A new store: no zone derivation recorded, the shipped rates.
+                               {u"Zone rules: as shipped"_s, 30, 120, u"#800000"_s},
+                               {u"Currency rates: 2026-09-29"_s, 30, 140, u"#800000"_s}}},
                     AboutCase{"Command 57664",
                               kCommandAbout,
                               "About Quorlith",
@@ -208,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainFrameTest, AboutBoxButtonsSitWhereTheTemplateSays) {
   CAboutBoxDlg box;
-  EXPECT_EQ(box.Control(1)->geometry(), QRect(77, 128, 83, 25));
+  EXPECT_EQ(box.Control(1)->geometry(), QRect(77, 170, 83, 25));
   CAboutDlg about;
   EXPECT_EQ(about.Control(CAboutDlg::kOkButton)->geometry(), QRect(57, 117, 83, 25));
   EXPECT_EQ(about.Control(1), nullptr);

@@ -26,7 +26,7 @@ TEST(DialogTemplatesTest, AboutBoxesHaveTheirButtons) {
   const DialogTemplate* box = FindDialogTemplate(169);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->cx, 144);
-  EXPECT_EQ(box->cy, 94);
+  EXPECT_EQ(box->cy, 118);
   ASSERT_EQ(box->controls.size(), 2u);
   EXPECT_EQ(box->controls[1].id, 1);
   const DialogTemplate* about = FindDialogTemplate(100);
