@@ -73,6 +73,20 @@ TEST_F(WindowMannersTest, FixedSizeWindowsOfferNoMaximiseAndDialogsStayWithTheir
   EXPECT_TRUE(frame.windowFlags() & Qt::WindowMinimizeButtonHint);
 }
 
+// Clicked into focus (no key moved it), a button still shows that Enter presses it.
+TEST_F(WindowMannersTest, AClickedButtonShowsItHasTheFocus) {
+  CTwilightDlg dialog;
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  auto* help = dialog.ControlAs<QPushButton>(CTwilightDlg::kHelpButton);
+  const QImage before = help->grab().toImage();
+  help->setFocus(Qt::MouseFocusReason);
+  ASSERT_TRUE(help->hasFocus());
+  EXPECT_NE(help->grab().toImage(), before);
+}
+
 TEST_F(WindowMannersTest, TheButtonEnterPressesIsTheOneDrawnAsDefault) {
   CTwilightDlg dialog;
   dialog.show();
