@@ -19,7 +19,6 @@
 #include "platform/paint.h"
 #include "platform/painted_accessibility.h"
 #include "platform/resources.h"
-#include "platform/screen_scale.h"
 #include "res/image_resources.h"
 #include "res/menu_resources.h"
 
@@ -91,7 +90,6 @@ bool COrvanetravelApp::CreateMainWindow() {
     zoneRefreshPending_ = true;
     AfterFirstFrame(*frame_, [this] { StartZoneRefresh(); });
   }
-  ChooseDesktopScale(*frame_);
   frame_->show();
   frame_->repaint();
   return true;

@@ -21,7 +21,7 @@ class COrvanetravelApp {
   ~COrvanetravelApp();
 
   // Opens the store and runs its start-up, loads the display colours, then shows and
-  // paints the main window at the desktop scale that fits its screen; what the seed
+  // paints the main window; what the seed
   // imports left out is told once it is shown. False ends the program: a store that
   // cannot be opened or a failed seed import has been reported then, or the user chose
   // to quit.
@@ -58,7 +58,7 @@ class COrvanetravelApp {
 };
 
 // Before the QApplication exists: Qt's own high-density factor is rounded to a whole
-// number. The desktop scale itself is chosen when the main window is built.
+// number. The desktop scale itself is chosen as the display is opened (OpenDisplay).
 void PrepareDesktopScale();
 // The bitmaps and icons, the system font for controls as well as painted text, the
 // window icon and desktop entry name, the message boxes, and the accessible texts of

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/screen_scale.h"
+
 namespace quorlith {
 namespace {
 
@@ -71,11 +73,17 @@ bool HasDisplay(int argc, char** argv) {
   return !display.isEmpty() && LocalXDisplayReachable(display);
 }
 
-std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv) {
+std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv, QSize firstWindowSize) {
   g_displayArgument = OptionValue(argc, argv, "-display");
   std::vector<HeldMessage> held;
   g_held = &held;
   g_previous = qInstallMessageHandler(&HoldWhileOpening);
+  ChooseDesktopScale(argc, argv, firstWindowSize);
+  {
+    // The screen probe says what the application object will say again.
+    const std::lock_guard<std::mutex> lock(g_heldLock);
+    held.clear();
+  }
   auto application = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(g_previous);
   {

@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/first_start.h"
+#include "app/main_frame.h"
 #include "app/update_zones.h"
 #include "platform/home.h"
 #include "platform/message.h"
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
     return kNoDisplay;
   }
   PrepareDesktopScale();
-  const std::unique_ptr<QApplication> application = OpenDisplay(argc, argv);
+  const std::unique_ptr<QApplication> application = OpenDisplay(argc, argv, CMainFrame::kFixedSize);
   QCoreApplication::setApplicationName(QStringLiteral("Quorlith"));
   InstallUserInterface(*application);
 

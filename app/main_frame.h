@@ -4,6 +4,7 @@
 // each runs its dialog modally and forgets it.
 
 #include <QMainWindow>
+#include <QSize>
 
 class QAction;
 class QToolBar;
@@ -18,6 +19,10 @@ class CMainFrame : public QMainWindow {
 
  public:
   explicit CMainFrame(COrvanetravelDoc* document, QWidget* parent = nullptr);
+
+  // Its fixed size in handheld pixels with the system font, known before the display is
+  // opened, since the desktop scale is chosen from it.
+  static constexpr QSize kFixedSize{240, 317};
 
   COrvanetravelView* View() const { return view_; }
   QToolBar* CommandBar() const { return commandBar_; }

@@ -26,6 +26,7 @@
 #include "app/after_first_frame.h"
 #include "app/application.h"
 #include "app/bootstrap.h"
+#include "app/display_check.h"
 #include "app/main_frame.h"
 #include "bench/bench_homes.h"
 #include "platform/home.h"
@@ -65,13 +66,15 @@ int RunChild(const std::string& role, int argc, char** argv) {
     return application.exec();
   }
   quorlith::PrepareDesktopScale();
-  QApplication application(argc, argv);
+  // As the program opens it: the desktop scale chosen from the screen first.
+  const std::unique_ptr<QApplication> application =
+      quorlith::OpenDisplay(argc, argv, quorlith::CMainFrame::kFixedSize);
   QCoreApplication::setApplicationName(QStringLiteral("Quorlith"));
-  quorlith::InstallUserInterface(application);
+  quorlith::InstallUserInterface(*application);
   quorlith::COrvanetravelApp app;
   if (!app.InitInstance()) return 1;
   report(*app.MainFrame());
-  return application.exec();
+  return application->exec();
 }
 
 struct Sample {
@@ -143,7 +146,11 @@ int main(int argc, char** argv) {
   char geometry[] = "1280x1024x24";
   char nolisten[] = "-nolisten";
   char tcp[] = "tcp";
-  char* xargv[] = {xvfb, displayArg.data(), screen, zero, geometry, nolisten, tcp, nullptr};
+  // Without other clients, a server resets when the desktop scale's screen probe closes
+  // its connection, and may refuse the program's own meanwhile.
+  char noreset[] = "-noreset";
+  char* xargv[] = {xvfb, displayArg.data(), screen, zero, geometry, nolisten,
+                   tcp,  noreset,           nullptr};
   pid_t server = 0;
   if (posix_spawn(&server, xvfb, nullptr, nullptr, xargv, environ) != 0) {
     std::fprintf(stderr, "first_frame_bench: cannot start Xvfb\n");

@@ -1,34 +1,52 @@
 #include "platform/screen_scale.h"
 
-#include <QtGui/private/qhighdpiscaling_p.h>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWidget>
+#include <memory>
+#include <vector>
 
 #include "platform/desktop_scale.h"
 
 namespace quorlith {
 namespace {
 
-bool IsHeadlessPlatform() {
-  const QString platform = QGuiApplication::platformName();
-  return platform == u"offscreen" || platform == u"minimal";
+// The platform named by -platform or QT_QPA_PLATFORM, else empty (the toolkit chooses).
+QByteArray RequestedPlatform(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
+      return argv[i + 1];
+  return qgetenv("QT_QPA_PLATFORM");
+}
+
+bool NamesDisplay(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (qstrcmp(argv[i], "-display") == 0 || qstrcmp(argv[i], "--display") == 0) return true;
+  return !qEnvironmentVariableIsEmpty("DISPLAY");
 }
 
 }  // namespace
 
-// Qt reads QT_SCALE_FACTOR only while the application object is built, before any
-// screen can be measured; its global factor may still change until the first window
-// exists, which spares a second connection to the display just to measure it.
-void SetDesktopScale(int factor) {
-  QHighDpiScaling::setGlobalFactor(factor);
-}
+void ChooseDesktopScale(int argc, char** argv, QSize windowSize) {
+  if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return;
+  // Only X11 can need it: skip the probe wherever the toolkit cannot end up there.
+  const QByteArray requested = RequestedPlatform(argc, argv);
+  if (!requested.isEmpty() && !requested.startsWith("xcb")) return;
+  if (!NamesDisplay(argc, argv)) return;
 
-void ChooseDesktopScale(const QWidget& window) {
-  if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR") || IsHeadlessPlatform()) return;
-  const QScreen* screen = window.screen();
-  if (!screen) return;
-  SetDesktopScale(WholeDesktopScale(screen->availableGeometry().size(), window.size()));
+  // The toolkit takes its options out of the arguments it is given: give it a copy.
+  std::vector<char*> arguments(argv, argv + argc);
+  arguments.push_back(nullptr);
+  int probeArgc = argc;
+  QSize available;
+  {
+    const auto probe = std::make_unique<QGuiApplication>(probeArgc, arguments.data());
+    if (QGuiApplication::platformName() != u"xcb") return;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+      available = screen->availableGeometry().size();
+  }
+  const int scale = WholeDesktopScale(available, windowSize);
+  if (scale > 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
 }
 
 }  // namespace quorlith

@@ -1,17 +1,17 @@
 #pragma once
 // The desktop scale: how many device pixels show one handheld pixel.
 
-class QWidget;
+#include <QSize>
 
 namespace quorlith {
 
-// Scales every window by a whole factor from now on. Call before the first window is
-// shown: windows that exist keep their old size and pictures.
-void SetDesktopScale(int factor);
-
-// On a desktop whose user has set no QT_SCALE_FACTOR, picks the largest whole scale at
-// which window (not yet shown) fits its screen with its frame, and sets it. Headless
-// platforms (offscreen, minimal) stay at 1, so tests see handheld pixels.
-void ChooseDesktopScale(const QWidget& window);
+// Before the application object exists, on an X11 desktop whose user has set no
+// QT_SCALE_FACTOR: measures the primary screen through a short-lived connection of its
+// own and sets QT_SCALE_FACTOR to the largest whole scale at which a first window of
+// windowSize handheld pixels fits it with its frame. Wayland compositors scale windows
+// themselves (by a whole or a fractional factor), and the headless platforms (offscreen,
+// minimal) stay at 1, so tests see handheld pixels: neither is probed. argv is not
+// changed; the toolkit's options in it (-platform, -display) are heeded.
+void ChooseDesktopScale(int argc, char** argv, QSize windowSize);
 
 }  // namespace quorlith

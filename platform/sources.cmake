@@ -27,5 +27,3 @@ target_sources(quorlith_ui PRIVATE
   platform/sorted_rows.cpp
   platform/uniform_rows.cpp
 )
-# The desktop scale is set through Qt's global factor, which has no public setter.
-target_link_libraries(quorlith_ui PRIVATE Qt6::GuiPrivate)

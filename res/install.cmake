@@ -91,8 +91,9 @@ if(QUORLITH_DEB_ARCH)
 endif()
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-# The libraries found by dpkg-shlibdeps (Qt, SQLite; the exact Qt release, since the
-# desktop scale is set through Qt's private interface), and the system font.
+# The libraries found by dpkg-shlibdeps (Qt, SQLite) and the system font; a Wayland
+# session needs Qt's Wayland platform plugin.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

@@ -8,7 +8,7 @@ sudo=""
 packages=(cmake g++ make python3 qt6-base-dev libqt6opengl6-dev libgl-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 locales clang-format
   qt6-base-private-dev appstream desktop-file-utils groff-base dpkg-dev file lintian
-  clang libclang-rt-dev xvfb dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
+  weston qt6-wayland clang libclang-rt-dev xvfb dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -62,9 +62,11 @@ class Driver:
     files: {path relative to <home>: str or bytes}, e.g. a damaged "registry.sqlite3".
     local, utc: the fixed clock ("2026-07-15T05:00:00"), both or neither.
     home: an existing folder to use (kept afterwards), e.g. for a second start.
+    env: the driver's environment, e.g. QUORLITH_DRIVER_PLATFORM=wayland with the
+         WAYLAND_DISPLAY to run on instead of the offscreen platform.
     """
 
-    def __init__(self, seeds=None, files=None, local=None, utc=None, home=None):
+    def __init__(self, seeds=None, files=None, local=None, utc=None, home=None, env=None):
         self._own_home = home is None
         self.home = pathlib.Path(home or tempfile.mkdtemp(prefix="quorlith-e2e-"))
         windows = self.home / "windows"
@@ -84,7 +86,7 @@ class Driver:
             args += ["--local", local, "--utc", utc]
         self._stderr = tempfile.TemporaryFile()
         self._process = subprocess.Popen(
-            args, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._stderr
+            args, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._stderr, env=env
         )
         self._answers = queue.Queue()
         threading.Thread(target=self._read, daemon=True).start()

@@ -70,10 +70,12 @@ class DebianPackageTest(unittest.TestCase):
         self.assertEqual(self.field("Version"), "3.0")
         depends = [d.strip().split(" ")[0] for d in self.field("Depends").split(",")]
         for needed in ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libsqlite3-0",
-                       "fonts-liberation2", "qt6-base-abi"):
+                       "fonts-liberation2"):
             self.assertIn(needed, depends)
-        # Qt's private interface ties the program to the Qt release it was built with.
-        self.assertRegex(self.field("Depends"), r"qt6-base-abi \(= [0-9.]+\)")
+        # Only Qt's public interface: any later Qt release of the same major version does.
+        self.assertNotIn("qt6-base-abi", depends)
+        # Wayland sessions need Qt's Wayland platform plugin; X11 ones have theirs in Qt.
+        self.assertIn("qt6-wayland", [r.strip() for r in self.field("Recommends").split(",")])
 
     def test_maintainer_and_copyright_are_machine_readable(self):
         self.assertRegex(self.field("Maintainer"), r"^[^<>]+ <[^@<>\s]+@[^@<>\s]+\.[a-z]+>$")
@@ -115,7 +117,8 @@ class DebianPackageTest(unittest.TestCase):
                 ("fortified functions", "_chk@" in symbols.replace("__stack_chk_fail@", ""))]
         stripping = [
                 ("no symbol table", ".symtab" not in sections),
-                ("no .comment", ".comment" not in sections)]
+                ("no .comment", ".comment" not in sections),
+                ("no private Qt symbol", "Qt_6_PRIVATE_API" not in symbols)]
         for what, present in (hardening if HARDENED else []) + stripping:
             self.assertTrue(present, what)
 

@@ -119,6 +119,8 @@ TEST_F(MainFrameTest, WindowIsTheHandheldsWidth) {
   EXPECT_EQ(frame_.windowTitle(), u"Quorlith");
   EXPECT_EQ(frame_.width(), 240);
   EXPECT_EQ(frame_.View()->size(), QSize(240, 268));
+  // The desktop scale is chosen from this size before the window exists.
+  EXPECT_EQ(frame_.size(), CMainFrame::kFixedSize);
 }
 
 TEST_F(MainFrameTest, TitleBarsShowTheProgramIconAndFindTheDesktopEntry) {

@@ -15,7 +15,6 @@
 #include "app/orvanetravel_view.h"
 #include "platform/paint.h"
 #include "platform/resources.h"
-#include "platform/screen_scale.h"
 #include "res/menu_resources.h"
 #include "ui/ui_test_support.h"
 
@@ -76,11 +75,11 @@ class DesktopScaleTest : public test::WindowTest {
  protected:
   void TearDown() override {
     frame_.reset();
-    SetDesktopScale(1);
+    test::SetDesktopScale(1);
     test::WindowTest::TearDown();
   }
   CMainFrame& Show(int scale) {
-    SetDesktopScale(scale);
+    test::SetDesktopScale(scale);
     frame_ = std::make_unique<CMainFrame>(&document_);
     frame_->show();
     return *frame_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/private/qhighdpiscaling_p.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -56,6 +57,10 @@ QStringList RowTexts(const QListWidget* list) {
   QStringList rows;
   for (int r = 0; r < list->count(); ++r) rows << list->item(r)->text();
   return rows;
+}
+
+void SetDesktopScale(int factor) {
+  QHighDpiScaling::setGlobalFactor(factor);
 }
 
 QImage Grab(QWidget* widget) {

@@ -53,6 +53,10 @@ QStringList RowTexts(const QListWidget* list);
 QImage Grab(QWidget* widget);
 QString PixelName(const QImage& image, int x, int y);
 
+// Scales every window made from now on by a whole factor, as QT_SCALE_FACTOR does at
+// start-up (through the toolkit's private global factor, which only tests use).
+void SetDesktopScale(int factor);
+
 // The painted text with that content, or nullptr.
 const PaintedText* FindText(const std::vector<PaintedText>& texts, const QString& text);
 
