@@ -1,4 +1,4 @@
-// The city dialogs on stores of 1,695 cities (the shipped ones), 10,000 and 100,000 (the
+// The city dialogs on stores of 1,699 cities (the shipped ones), 10,000 and 100,000 (the
 // shipped cities again under numbered names): each opened, painted and closed, at its
 // next opening (the store unchanged since the last one, so its rows are at hand) and
 // right after a write (any write makes the next opening list the store again).
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
       const std::string name =
           std::string(dialog.name) + (afterWrite ? "/after_a_write" : "/next_opening");
       benchmark::RegisterBenchmark(name.c_str(), OpenCityDialog, dialog.command, afterWrite)
-          ->Arg(1695)
+          ->Arg(1699)
           ->Arg(10000)
           ->Arg(100000)
           ->Unit(benchmark::kMillisecond)

@@ -57,6 +57,8 @@ def main(go_on=False):
     for p in dump['places']:
         if p['id'] in H.PLACE_POSITION:
             p = dict(p, lon=H.PLACE_POSITION[p['id']][0], lat=H.PLACE_POSITION[p['id']][1])
+        if p['id'] in H.PLACE_POPULATION:
+            p = dict(p, population=H.PLACE_POPULATION[p['id']])
         places.append(p)
     maker = C.CityMaker(countries, zones, ports, exceptions, places)
     sel = L.Selection(places, maker)

@@ -32,7 +32,8 @@ def iso_currency_names():
                          cwd=S.HERE, check=True, capture_output=True, text=True).stdout
     names = dict(json.loads(out))
     names.update(H.ISO_CURRENCY_NAME)
-    return {code: name.replace('’', "'") for code, name in names.items()}
+    # The list has names with stray blanks ("Comorian Franc ").
+    return {code: ' '.join(name.replace('’', "'").split()) for code, name in names.items()}
 
 
 def build_countries(regions, rate_date):

@@ -90,7 +90,9 @@ CITY_NAME = {
     ('EG', 'Tanda'): 'Tanta', ('EG', 'Al Jīzah'): 'Giza',
     ('IQ', 'Ad Dīwānīyah'): 'Diwaniyah', ('IQ', 'Al Ḩillah'): 'Hillah',
     ('IQ', 'As Sulaymānīyah'): 'Sulaymaniyah',
-    ('SA', 'Al Hufūf'): 'Hofuf', ('SA', "Ta'if"): 'Taif',
+    ('SA', 'Al Hufūf'): 'Hofuf', ('SA', 'Ta’if'): 'Taif', ('SA', "Ha'il"): 'Hail',
+    # McCune-Reischauer's apostrophe, which English place names drop.
+    ('KP', 'Namp’o'): 'Nampo', ('KP', 'Sunch’ŏn'): 'Sunchon',
     ('SY', 'Ḩamāh'): 'Hama', ('YE', 'Al Ḩudaydah'): 'Hodeidah', ('YE', "Ta'izz"): 'Taiz',
     ('LY', 'Mişrātah'): 'Misrata',
     ('DZ', 'Boumerdas'): 'Boumerdès',
@@ -179,6 +181,10 @@ CITY_ZONE = {
     ('RU', 'Makhachkala'): 'Europe/Moscow', ('RU', 'Nal’chik'): 'Europe/Moscow',
     ('RU', 'Vladikavkaz'): 'Europe/Moscow', ('RU', 'Izhevsk'): 'Europe/Samara',
     ('RU', 'Orenburg'): 'Asia/Yekaterinburg', ('RU', 'Surgut'): 'Asia/Yekaterinburg',
+    # Maluku keeps eastern Indonesian time; the DR Congo's east and Kasai keep
+    # Central Africa Time, whatever the nearest reference point says.
+    ('ID', 'Ambon'): 'Asia/Jayapura', ('CD', 'Kisangani'): 'Africa/Lubumbashi',
+    ('CD', 'Kananga'): 'Africa/Lubumbashi', ('CD', 'Tshikapa'): 'Africa/Lubumbashi',
 }
 
 # The main airport of cities that several airports serve, by shipped name,
@@ -210,6 +216,11 @@ CITY_AIRPORT = {
     'Cuernavaca': 'MEX', 'Maracay': 'CCS', 'Gwangju': 'MWX', 'Wollongong, NSW': 'SYD',
     'Wilmington, DE': 'PHL', 'Toledo, OH': 'DTW', 'Bridgeport, CT': 'JFK',
     'Hiroshima': 'HIJ', 'Port Harcourt': 'PHC',
+    # The airport travellers fly to, where the nearest one is a city field
+    # with few or only domestic flights, or no longer has scheduled service.
+    'Medellín': 'MDE', 'San José': 'SJO', 'Tegucigalpa': 'XPL',
+    'Adana': 'COV', 'Mersin': 'COV', 'Tarsus': 'COV',
+    'Moroni': 'HAH', 'Yaoundé': 'NSI', 'Aba': 'PHC', 'Pokhara': 'PHH', 'Stockton, CA': 'SCK',
 }
 
 # Airports that opened after the 2023 list was taken: code, longitude,
@@ -218,10 +229,20 @@ NEW_AIRPORTS = {
     'KTI': (104.77, 11.35, 'KH', 'Phnom Penh', 'Techo International Airport'),  # 2025
     'SAI': (104.22, 13.37, 'KH', 'Siem Reap', 'Siem Reap-Angkor International Airport'),  # 2023
     'HLE': (-5.6458, -15.9597, 'SH', 'Jamestown', 'Saint Helena Airport'),  # 2017
+    'COV': (35.0697, 36.9002, 'TR', 'Mersin', 'Çukurova International Airport'),  # 2024
+    # Codes renamed: Chișinău KIV to RMO (2024), Ganja KVD to GNJ.
+    'RMO': (28.9310, 46.9277, 'MD', 'Chisinau', 'Chișinău International Airport'),
+    'GNJ': (46.3176, 40.7377, 'AZ', 'Ganja', 'Ganja International Airport'),
+    'PHH': (84.0147, 28.1838, 'NP', 'Pokhara', 'Pokhara International Airport'),  # 2023
 }
 
+# Airports with scheduled flights that the 2023 list marks without: Stockton's own
+# (Mather, the one the rule found, takes cargo only).
+SCHEDULED_SINCE = {'SCK'}
+
 # Airports of the lists that have closed to scheduled flights since.
-CLOSED_AIRPORTS = {'TXL', 'SXF', 'THF', 'NAY', 'DKR', 'PNH', 'ULN', 'TSE', 'DSA', 'REP', 'ISL'}
+CLOSED_AIRPORTS = {'TXL', 'SXF', 'THF', 'NAY', 'DKR', 'PNH', 'ULN', 'TSE', 'DSA', 'REP', 'ISL',
+                   'ADA', 'KIV', 'KVD', 'PKR'}
 
 # Airports that OurAirports files under the country a territory belongs to.
 AIRPORT_REGION = {'MHQ': 'AX', 'LYR': 'SJ', 'ASI': 'AC'}
@@ -353,7 +374,7 @@ PLAN_AREA = {
     'Alghero': '079', 'Amalfi': '089', 'Brindisi': '0831', 'Olbia': '0789', 'Sorrento': '081',
     'Taormina': '0942',
     'Asyut': '88', 'Sharm el-Sheikh': '69', 'Marsa Alam': '65',
-    'Mecca': '12', "Ta'if": '12', 'Buraydah': '16', "Ha'il": '16', 'Hofuf': '13',
+    'Mecca': '12', 'Taif': '12', 'Buraydah': '16', 'Hail': '16', 'Hofuf': '13',
     'Khamis Mushait': '17', 'Hafar Al-Batin': '13',
     'Erbil': '66', 'Mosul': '60', 'Sulaymaniyah': '53', 'Najaf': '33', 'Karbala': '32',
     # Vietnam: the provincial codes of 2017.
@@ -414,8 +435,15 @@ BAD_PLACES = {1798425, 1270926, 1261162, 8224624, 10630176, 1852383, 1723510, 19
               1786640, 1809412}
 
 # Places whose GeoNames position is another place's: 1915223 Zhongshan stands at
-# Zhanjiang's position; the city lies on the Pearl River delta.
-PLACE_POSITION = {1915223: (113.38, 22.52)}
+# Zhanjiang's position; the city lies on the Pearl River delta. 1815463 Changzhi
+# (Shanxi) stands 164 km south-west of the city, where GeoNames' other record of it
+# (1808956, without population) has it right.
+# Cities of a million that GeoNames' figures of 2020 put just under it, with the
+# population of their latest census (Qom 2016; Baoding's urban districts 2020;
+# Solapur with its suburbs, 2011).
+PLACE_POPULATION = {119208: 1201158, 1816971: 1051326, 1256436: 1009056}
+
+PLACE_POSITION = {1915223: (113.38, 22.52), 1815463: (113.10528, 36.18389)}
 
 # Territories of their own calling code that GeoNames files under another
 # country: their main place, by GeoNames id.
@@ -483,6 +511,7 @@ DUPLICATE_NAME = {
     ('VE', 'Valencia'): 'Valencia, Carabobo',
     ('VE', 'Barcelona'): 'Barcelona, Anzoátegui',
     ('MY', 'George Town'): 'George Town, Penang',
+    ('GB', 'Plymouth'): 'Plymouth, England',
 }
 
 # ISO 4217 names of codes newer than the ISO list of npm currency-codes.

@@ -168,6 +168,8 @@ def airports():
         if code in table:
             table[code].type = 'closed'
             table[code].scheduled = False
+    for code in H.SCHEDULED_SINCE:
+        table[code].scheduled = True
     for code in H.MILITARY_AIRPORTS:
         if code in table:
             table[code].scheduled = False

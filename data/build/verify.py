@@ -59,6 +59,7 @@ class Verifier:
         self.checked = collections.Counter()
         self.unsettled = collections.defaultdict(list)
         self.notes = []
+        self.alias = {}
         self.any_version = any_version
         check.errors.clear()
         self.countries = check.check_phone()
@@ -74,8 +75,12 @@ class Verifier:
             self.names_in[c['country']][base_name(name)] = c
         self.versions = {r['source']: r['version'] for r in read('versions.tsv')}
 
-    def disagree(self, check_name, subject, value, text):
+    def disagree(self, check_name, subject, value, text, alias=None):
+        """alias: a (subject, value) that an exception may name instead, such as a
+        zone record for all its cities."""
         self.found[check_name].append((subject, str(value), text))
+        if alias:
+            self.alias[(check_name, subject, str(value))] = (check_name,) + alias
 
     # ------------------------------------------------------------ position
 
@@ -130,7 +135,8 @@ class Verifier:
                               '%s against %s: %d days (%s), %s..%s' % (
                                   zone['std'], tz, len(bad),
                                   ', '.join('%+d min' % k for k in sorted(errs)),
-                                  bad[0][0], bad[-1][0]))
+                                  bad[0][0], bad[-1][0]),
+                              alias=(zone['std'], '%s %d' % (tz, len(bad))))
 
     # ------------------------------------------------------------ airport
 
@@ -270,6 +276,10 @@ class Verifier:
             cap = capital.get(cc, '')
             if cap and S.fold(cap) not in cities_of[cc]:
                 self.disagree('coverage', cc, cap, 'capital %s is not shipped' % cap)
+        # A place over a million in both gazetteers must ship; one that only the
+        # second counts so is not settled.
+        million = {(self.region_of.get(r['country']), S.fold(r['city']))
+                   for r in S.read_tsv('million_cities.tsv')}
         for p in read('places.tsv'):
             if int(p['population']) < 1000000:
                 continue
@@ -277,10 +287,16 @@ class Verifier:
             near = [c for c in cities_of.get(p['country'], {}).values()
                     if S.km(c['lat'] / 100, c['lon'] / 100, float(p['lat']), float(p['lon']))
                     <= POSITION_KM]
-            if not near and S.fold(p['name']) not in cities_of.get(p['country'], {}):
+            if near or S.fold(p['name']) in cities_of.get(p['country'], {}):
+                continue
+            if (p['country'], S.fold(p['name'])) in million or \
+                    (p['country'], S.fold(p['ascii'])) in million:
                 self.disagree('coverage', '%s %s' % (p['country'], p['name']), p['population'],
-                              'a place of %s people with no shipped city within %d km' % (
-                                  p['population'], POSITION_KM))
+                              'a place of a million in both gazetteers with no shipped city '
+                              'within %d km' % POSITION_KM)
+            else:
+                self.unsettled['coverage'].append('%s %s (%s)' % (p['country'], p['name'],
+                                                                   p['population']))
         names = set(self.cities)
         for r in S.read_tsv('travel_places.tsv'):
             self.checked['coverage'] += 1
@@ -310,6 +326,7 @@ class Verifier:
         for name in CHECKS:
             for subject, value, text in self.found[name]:
                 key = (name, subject, value)
+                key = key if key in listed else self.alias.get(key, key)
                 if key in listed:
                     used.add(key)
                     self.excepted[name] += 1

@@ -168,7 +168,7 @@ class AnswersTest(unittest.TestCase):
         # (amount, from and to as typed, the two rows)
         cases = [("100", "Europe", "japan", "Europe (EURO)", "Japan (Yen)"),
                  ("100", "EUR", "jpy", "Europe (EURO)", "Japan (Yen)"),  # by ISO code
-                 ("7", "Pa’anga", "KMF", "Tonga (Pa'anga)", "Comoros (Comorian Franc )"),
+                 ("7", "Pa’anga", "KMF", "Tonga (Pa'anga)", "Comoros (Comorian Franc)"),
                  ("2.5", "yen", "US Dollar", "Japan (Yen)", "USA (US Dollar)"),
                  ("-12", "Nepal", "Nepal", "Nepal (Nepalese Rupee)", "Nepal (Nepalese Rupee)")]
         for amount, typed_from, typed_to, row_from, row_to in cases:

@@ -48,7 +48,9 @@ class VerifyTest(unittest.TestCase):
     def test_shipped_files_pass(self):
         r = run_verify()
         self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
-        self.assertIn('position       1695', r.stdout)
+        with open(os.path.join(DATA, 'OrvaneCities.txt'), encoding='utf-8') as f:
+            cities = sum(1 for _ in f)
+        self.assertRegex(r.stdout, r'\nposition +%d ' % cities)
 
     def test_one_broken_fact_fails(self):
         for what, name, shipped, broken, shown in MUTATIONS:
