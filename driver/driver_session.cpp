@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QEventLoop>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -37,6 +38,9 @@ namespace {
 // Between two requests the event loop turns at least once, so that a loop told to end
 // by the last input (a closed dialog or message box) has ended before the next one.
 constexpr int kRequestGapMs = 1;
+
+// How long "painted" waits for a window that has just opened to reach the screen.
+constexpr int kFirstPaintWaitMs = 5000;
 
 bool IsDialogWindow(QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
@@ -141,11 +145,14 @@ bool DriverSession::eventFilter(QObject* watched, QEvent* event) {
                                 [widget](const PaintedRegion& p) { return p.client == widget; });
       if (known == painted_.end()) known = painted_.insert(painted_.end(), {widget, {}});
       known->region += static_cast<QPaintEvent*>(event)->region();
+      if (firstPaint_ && widget == firstPaintClient_) firstPaint_->quit();
     }
   }
   if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && IsDialogWindow(watched)) {
     auto* window = static_cast<QWidget*>(watched);
     dialogs_.removeIf([window](const QPointer<QWidget>& w) { return !w || w == window; });
+    // Shown again, the dialog paints whole again and is waited for as a new window.
+    painted_.removeIf([window](const PaintedRegion& p) { return !p.client || p.client == window; });
     if (event->type() == QEvent::Show) {
       dialogs_.append(window);
       if (pendingAction_) FinishAction(OkAnswer());
@@ -329,10 +336,34 @@ QJsonObject DriverSession::Screenshot(const QJsonObject& request) const {
   return OkAnswer();
 }
 
+bool DriverSession::HasPainted(const QWidget* client) const {
+  return std::any_of(painted_.begin(), painted_.end(),
+                     [client](const PaintedRegion& p) { return p.client == client; });
+}
+
+// A window's first paint on screen follows its expose, which the platform delivers
+// some turns of the event loop after the window is shown.
+void DriverSession::AwaitFirstPaint(QWidget* client) {
+  if (!client->isVisible() || HasPainted(client)) return;
+  QEventLoop loop;
+  firstPaint_ = &loop;
+  firstPaintClient_ = client;
+  QTimer::singleShot(kFirstPaintWaitMs, &loop, &QEventLoop::quit);
+  QObject::connect(client, &QObject::destroyed, &loop, &QEventLoop::quit);
+  // Requests that arrive meanwhile wait for this answer.
+  const bool wasBusy = busy_;
+  busy_ = true;
+  loop.exec();
+  busy_ = wasBusy;
+  firstPaint_ = nullptr;
+  firstPaintClient_ = nullptr;
+}
+
 QJsonObject DriverSession::Painted() {
+  QPointer<QWidget> client = ClientOf(TopWindow());
+  AwaitFirstPaint(client);
   // Repaints asked for and not yet done are done first.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-  QWidget* client = ClientOf(TopWindow());
   QRegion region;
   for (PaintedRegion& p : painted_) {
     if (p.client != client) continue;

@@ -12,6 +12,7 @@
 #include <QRegion>
 #include <functional>
 
+class QEventLoop;
 class QImage;
 class QWidget;
 
@@ -65,6 +66,9 @@ class DriverSession : public QObject {
   QJsonObject Pixel(const QJsonObject& request) const;
   QJsonObject Screenshot(const QJsonObject& request) const;
   QJsonObject Painted();
+  // Until client, if shown, has painted on screen once (bounded), turning the event loop.
+  void AwaitFirstPaint(QWidget* client);
+  bool HasPainted(const QWidget* client) const;
   QJsonObject Key(const QJsonObject& request);
   // The window as painted off-screen, for texts, pixels and screenshots; such paints do
   // not count as the window's own repaints.
@@ -90,6 +94,9 @@ class DriverSession : public QObject {
     QRegion region;
   };
   QList<PaintedRegion> painted_;
+  // The loop AwaitFirstPaint runs, ended by the first paint of firstPaintClient_.
+  QEventLoop* firstPaint_ = nullptr;
+  const QWidget* firstPaintClient_ = nullptr;
   mutable int rendering_ = 0;
 };
 
