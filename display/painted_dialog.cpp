@@ -24,6 +24,14 @@ namespace {
 
 constexpr int kIconSize = 32;
 
+// The handheld's fields held their longest values ("0.00635012", "USA (US Dollar)") in
+// its narrower system font; ours, at the same height, needs about a tenth more width.
+QFont FieldFont() {
+  QFont font = SystemFont();
+  font.setStretch(90);
+  return font;
+}
+
 QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
   const QString text = QString::fromUtf16(c.text ? c.text : u"");
   switch (c.kind) {
@@ -54,6 +62,7 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
       // The toolkit keeps two more pixels each side than the handheld's edit did, which
       // cut values that fitted there ("0.0063501" in a rate field).
       edit->setTextMargins(-2, 0, -2, 0);
+      edit->setFont(FieldFont());
       return edit;
     }
     case ControlKind::Combo:
@@ -66,7 +75,9 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
       QComboBox* combo =
           editable && (c.styles & kStyleSorted) ? NewListCombo(parent) : new PickerCombo(parent);
       combo->setEditable(editable);
+      combo->setFont(FieldFont());
       if (combo->isEditable()) {
+        combo->lineEdit()->setTextMargins(-2, 0, -2, 0);
         combo->setInsertPolicy(QComboBox::NoInsert);
         // A chosen row shows from its start, not scrolled to the caret at its end.
         QObject::connect(combo, &QComboBox::currentIndexChanged, combo,

@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include "app/command_table.h"
@@ -15,6 +19,8 @@
 #include "app/orvanetravel_doc.h"
 #include "astro/twilight_dlg.h"
 #include "platform/picker_combo.h"
+#include "store/settings_store.h"
+#include "tools/currency_rates_dlg.h"
 #include "ui/ui_test_support.h"
 
 using namespace Qt::StringLiterals;
@@ -102,6 +108,80 @@ TEST_F(WindowMannersTest, TheButtonEnterPressesIsTheOneDrawnAsDefault) {
   EXPECT_TRUE(ok->isDefault()) << "away from the buttons, OK is the default again";
   EXPECT_FALSE(help->isDefault());
 }
+
+// The width the text's ink takes on a screen of that scale, in window pixels: hinting
+// and rounding differ from scale to scale, so it is measured where it is drawn.
+double InkWidth(const QString& text, const QFont& font, int scale) {
+  QImage image(QSize(400, 40) * scale, QImage::Format_RGB32);
+  image.setDevicePixelRatio(scale);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(0, 30), text);
+  }
+  int right = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = image.width() - 1; x > right; --x)
+      if (qGray(image.pixel(x, y)) < 160) right = x;
+  return (right + 1) / double(scale);
+}
+
+// Where a line edit and a picker draw their text (the toolkit's own rectangles).
+int TextRoomOf(QLineEdit* edit) {
+  QStyleOptionFrame option;
+  option.initFrom(edit);
+  option.rect = edit->rect();
+  option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+  const QMargins margins = edit->textMargins();
+  constexpr int kToolkitMargin = 2;  // each side, inside the contents
+  return edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() -
+         margins.left() - margins.right() - 2 * kToolkitMargin;
+}
+int TextRoomOf(QComboBox* picker) {
+  QStyleOptionComboBox option;
+  option.initFrom(picker);
+  option.editable = picker->isEditable();
+  option.currentText = picker->currentText();
+  const QRect field = picker->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, picker);
+  // A picker that is not editable draws its row one frame's width in from the field.
+  if (QLineEdit* edit = picker->lineEdit()) {
+    const QMargins margins = edit->textMargins();
+    return field.width() - margins.left() - margins.right() - 4;
+  }
+  return field.width() - 2 * picker->style()->pixelMetric(QStyle::PM_ComboBoxFrameWidth);
+}
+
+class ScaledTextTest : public test::WindowTest, public ::testing::WithParamInterface<int> {
+ protected:
+  void TearDown() override {
+    test::SetDesktopScale(1);
+    test::WindowTest::TearDown();
+  }
+};
+
+// The handheld showed a rate's eight digits and a currency row whole in these fields.
+TEST_P(ScaledTextTest, CurrencyRatesShowsItsLongestRateAndRowWhole) {
+  const int scale = GetParam();
+  test::SetDesktopScale(scale);
+  WriteString(u"Countries\\USA"_s, u"Currency", u"US Dollar"_s);
+  WriteString(u"Countries\\USA"_s, u"Rate", u"0.00635012"_s);
+  WriteNumber(u"Countries", u"Count", 1);
+  CCurrencyRatesDlg dialog;
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  auto* edit = dialog.ControlAs<QLineEdit>(CCurrencyRatesDlg::kRateIds[0]);
+  auto* picker = dialog.ControlAs<QComboBox>(CCurrencyRatesDlg::kPickerIds[0]);
+  ASSERT_EQ(edit->text(), u"0.00635012");
+  ASSERT_EQ(picker->currentText(), u"USA (US Dollar)");
+  EXPECT_LE(InkWidth(edit->text(), edit->font(), scale), TextRoomOf(edit)) << "scale " << scale;
+  EXPECT_LE(InkWidth(picker->currentText(), picker->font(), scale), TextRoomOf(picker))
+      << "scale " << scale;
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachDesktopScale, ScaledTextTest, ::testing::Values(1, 2, 3));
 
 }  // namespace
 }  // namespace quorlith
