@@ -139,11 +139,12 @@ TEST_F(AccessibleNamesTest, EveryDialogOfTheCommandTableNamesEveryControlAndPict
     std::unique_ptr<QDialog> dialog = entry.factory(nullptr);
     const Heard heard = Walk(dialog.get(), entry.className);
     for (const std::string& fault : heard.faults) ADD_FAILURE() << fault;
-    for (const auto& row : expected)
-      if (std::string_view(row.className) == entry.className)
-        EXPECT_EQ((heard.names.count(row.id) ? heard.names.at(row.id) : QString()).toStdString(),
-                  QString::fromUtf16(row.name).toStdString())
-            << entry.className << " " << row.id;
+    for (const auto& row : expected) {
+      if (std::string_view(row.className) != entry.className) continue;
+      EXPECT_EQ((heard.names.count(row.id) ? heard.names.at(row.id) : QString()).toStdString(),
+                QString::fromUtf16(row.name).toStdString())
+          << entry.className << " " << row.id;
+    }
     reachable += heard.reachable;
     named += heard.named;
     ++dialogs;

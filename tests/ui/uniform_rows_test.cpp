@@ -36,7 +36,9 @@ TEST_P(WidestRowTest, IsTheRowMeasuringEachFinds) {
   }
   const int found = WidestRow(rows, metrics);
   ASSERT_GE(found, widest < 0 ? -1 : 0);
-  if (widest >= 0) EXPECT_EQ(metrics.horizontalAdvance(rows[found]), width) << found;
+  if (widest >= 0) {
+    EXPECT_EQ(metrics.horizontalAdvance(rows[found]), width) << found;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
