@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <tuple>
 
 #include "app/command_table.h"
 #include "app/main_frame.h"
@@ -79,19 +80,39 @@ TEST_F(WindowMannersTest, FixedSizeWindowsOfferNoMaximiseAndDialogsStayWithTheir
   EXPECT_TRUE(frame.windowFlags() & Qt::WindowMinimizeButtonHint);
 }
 
-// Clicked into focus (no key moved it), a button still shows that Enter presses it.
-TEST_F(WindowMannersTest, AClickedButtonShowsItHasTheFocus) {
+class FocusMarkTest : public test::WindowTest,
+                      public ::testing::WithParamInterface<std::tuple<int, Qt::FocusReason>> {
+ protected:
+  void TearDown() override {
+    test::SetDesktopScale(1);
+    test::WindowTest::TearDown();
+  }
+};
+
+// However the focus came (a click moves no key), at every desktop scale the focused button
+// shows that Enter presses it, and loses the mark when the focus leaves.
+TEST_P(FocusMarkTest, TheFocusedButtonShowsItsMark) {
+  const auto [scale, reason] = GetParam();
+  test::SetDesktopScale(scale);
   CTwilightDlg dialog;
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
   dialog.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
   auto* help = dialog.ControlAs<QPushButton>(CTwilightDlg::kHelpButton);
-  const QImage before = help->grab().toImage();
-  help->setFocus(Qt::MouseFocusReason);
+  const QImage unfocused = test::Grab(help);
+  ASSERT_EQ(unfocused.width(), help->width() * scale) << "drawn at the desktop's scale";
+  help->setFocus(reason);
   ASSERT_TRUE(help->hasFocus());
-  EXPECT_NE(help->grab().toImage(), before);
+  EXPECT_NE(test::Grab(help), unfocused) << "scale " << scale;
+  dialog.ControlAs<QWidget>(1022)->setFocus(reason);
+  EXPECT_EQ(test::Grab(help), unfocused) << "scale " << scale;
 }
+
+INSTANTIATE_TEST_SUITE_P(AtEachDesktopScale, FocusMarkTest,
+                         ::testing::Combine(::testing::Values(1, 2, 3),
+                                            ::testing::Values(Qt::MouseFocusReason,
+                                                              Qt::TabFocusReason)));
 
 TEST_F(WindowMannersTest, TheButtonEnterPressesIsTheOneDrawnAsDefault) {
   CTwilightDlg dialog;
