@@ -30,6 +30,7 @@ ControlSnapshot SnapshotControl(QWidget& control) {
   s.id = control.property(kControlIdProperty).toInt();
   s.geometry = control.geometry();
   s.enabled = control.isEnabled();
+  s.font = control.font();
   if (auto* button = qobject_cast<QPushButton*>(&control)) {
     s.text = button->text();
     s.autoDefault = button->autoDefault();
@@ -132,6 +133,7 @@ QWidget* BareControl(const ControlTemplate& c, const ControlSnapshot& s, QWidget
     case ControlKind::Edit: {
       auto* edit = new QLineEdit(s.text, parent);
       edit->setReadOnly(c.styles & kStyleReadOnly);
+      edit->setFont(s.font);
       edit->setTextMargins(s.textMargins);
       edit->setCursorPosition(s.cursor);
       return edit;
@@ -141,6 +143,8 @@ QWidget* BareControl(const ControlTemplate& c, const ControlSnapshot& s, QWidget
       // One list model holds the rows, filled once the combo (and an editable one's
       // completer) is set up, so nothing is made per row and nothing is filled twice.
       auto* combo = new QComboBox(parent);
+      // Before the rows, so that they are measured once, in the field's font.
+      combo->setFont(s.font);
       if (s.style) combo->setStyle(s.style);
       auto* model = new QStringListModel(combo);
       combo->setModel(model);

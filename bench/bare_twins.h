@@ -6,6 +6,7 @@
 // It is the floor that opening and painting the real window is measured against.
 
 #include <QDateTime>
+#include <QFont>
 #include <QIcon>
 #include <QImage>
 #include <QList>
@@ -52,6 +53,7 @@ struct ControlSnapshot {
   // Of a list box's rows: their height, and the width of the widest.
   QSize rowSize;
   QMargins textMargins;      // of an edit or an editable combo's edit
+  QFont font;                // fields take a narrower face than the dialog's
   bool autoDefault = false;  // of a button
   QStyle* style = nullptr;   // of a combo with a style of its own (not owned)
 };
