@@ -24,6 +24,7 @@ import zlib
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent / "e2e"))
 from driver import Driver  # noqa: E402
+from shared import read_png  # noqa: E402
 
 BUILD = pathlib.Path(os.environ.get("QUORLITH_BUILD_DIR", HERE.parents[1] / "build"))
 PLUGINS = os.environ.get("QUORLITH_QT_PLUGINS", "")
@@ -111,50 +112,12 @@ class Weston:
         shutil.rmtree(self.runtime, ignore_errors=True)
 
 
-def read_png(path):
-    """(width, height, rows of (r, g, b) tuples) of an 8-bit RGB or RGBA PNG."""
-    data = pathlib.Path(path).read_bytes()
-    pos, idat, header = 8, b"", None
-    while pos < len(data):
-        length = int.from_bytes(data[pos:pos + 4], "big")
-        kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            header = body
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    width, height = int.from_bytes(header[0:4], "big"), int.from_bytes(header[4:8], "big")
-    depth, colour = header[8], header[9]
-    assert depth == 8 and colour in (2, 6), (depth, colour)
-    channels = 3 if colour == 2 else 4
-    raw, stride = zlib.decompress(idat), width * channels
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            left = line[i - channels] if i >= channels else 0
-            up, corner = previous[i], previous[i - channels] if i >= channels else 0
-            if kind == 1:
-                line[i] = (line[i] + left) & 255
-            elif kind == 2:
-                line[i] = (line[i] + up) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (left + up) // 2) & 255
-            elif kind == 4:
-                p = left + up - corner
-                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
-                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
-        rows.append([tuple(line[x * channels:x * channels + 3]) for x in range(width)])
-        previous = line
-    return width, height, rows
-
-
 def write_png(path, rows):
-    """Writes rows of (r, g, b) tuples as an 8-bit RGB PNG."""
+    """Writes rows of "#rrggbb" names (as read_png gives them) as an 8-bit RGB PNG."""
     def chunk(kind, body):
         return (len(body).to_bytes(4, "big") + kind + body +
                 zlib.crc32(kind + body).to_bytes(4, "big"))
-    raw = b"".join(b"\0" + bytes(v for pixel in row for v in pixel) for row in rows)
+    raw = b"".join(b"\0" + b"".join(bytes.fromhex(pixel[1:]) for pixel in row) for row in rows)
     header = len(rows[0]).to_bytes(4, "big") + len(rows).to_bytes(4, "big") + bytes([8, 2, 0, 0, 0])
     pathlib.Path(path).write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
                                    chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
@@ -222,7 +185,7 @@ class WaylandTest(unittest.TestCase):
 
     def check_sharp(self, shot, origin, scale):
         """Every handheld pixel of the world map is a solid square of device pixels."""
-        width, height, rows = read_png(shot)
+        rows = read_png(shot)
         x0, y0 = origin[0] * scale, (origin[1] + MAIN_WINDOW[2] - 268) * scale
         blurred = 0
         for y in range(y0 + 2 * scale, y0 + 118 * scale, scale):
@@ -232,7 +195,8 @@ class WaylandTest(unittest.TestCase):
         self.assertEqual(blurred, 0)
 
     def crop(self, shot, frame, scale, target):
-        width, height, rows = read_png(shot)
+        rows = read_png(shot)
+        height, width = len(rows), len(rows[0])
         x1, y1, x2, y2 = (max(0, v * scale) for v in frame)
         write_png(target, [row[x1:min(x2, width)] for row in rows[y1:min(y2, height)]])
 
