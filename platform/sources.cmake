@@ -17,6 +17,7 @@ target_sources(quorlith_core PRIVATE
 target_sources(quorlith_ui PRIVATE
   platform/date_picker.cpp
   platform/edit_text.cpp
+  platform/font_configuration.cpp
   platform/message_box.cpp
   platform/paint.cpp
   platform/painted_accessibility.cpp
@@ -24,6 +25,7 @@ target_sources(quorlith_ui PRIVATE
   platform/picker_combo.cpp
   platform/resources.cpp
   platform/screen_scale.cpp
+  platform/x11_screen.cpp
   platform/sorted_rows.cpp
   platform/uniform_rows.cpp
 )
