@@ -17,7 +17,7 @@ int FindCityRow(const QStringList& rows, QStringView name) {
   const qsizetype count = rows.size();
   for (qsizetype k = 1; k <= count; ++k) {
     const qsizetype row = k % count;
-    if (QString::compare(ShownCityName(rows[row]), name, Qt::CaseInsensitive) == 0) return int(row);
+    if (ShownCityNameView(rows[row]).compare(name, Qt::CaseInsensitive) == 0) return int(row);
   }
   return FindStringRow(rows, name);
 }
