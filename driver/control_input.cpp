@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QGuiApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
@@ -47,12 +49,15 @@ QJsonObject Describe(QWidget* control, int id) {
     c[u"text"_s] = combo->currentText();
     c[u"items"_s] = items;
     c[u"selected"_s] = RowOrNull(combo->currentIndex());
-  } else if (auto* list = qobject_cast<QListWidget*>(control)) {
+  } else if (auto* list = qobject_cast<QListView*>(control)) {
     QJsonArray items;
     int selected = -1;
-    for (int i = 0; i < list->count(); ++i) {
-      items.append(list->item(i)->text());
-      if (selected < 0 && list->item(i)->isSelected()) selected = i;
+    const QAbstractItemModel* model = list->model();
+    const QItemSelectionModel* selection = list->selectionModel();
+    for (int i = 0, n = model->rowCount(); i < n; ++i) {
+      const QModelIndex index = model->index(i, 0);
+      items.append(index.data().toString());
+      if (selected < 0 && selection->isSelected(index)) selected = i;
     }
     c[u"kind"_s] = list->viewMode() == QListView::IconMode ? u"listview"_s : u"list"_s;
     c[u"items"_s] = items;
@@ -111,11 +116,15 @@ namespace {
 
 PreparedInput PrepareSelect(QWidget* control, int id, RequestFields& fields) {
   auto* combo = qobject_cast<QComboBox*>(control);
-  auto* list = qobject_cast<QListWidget*>(control);
+  auto* list = qobject_cast<QListView*>(control);
   if (!combo && !list) return Refuse(u"control %1 has no rows to select"_s.arg(id));
   QStringList rows;
-  for (int i = 0, n = combo ? combo->count() : list->count(); i < n; ++i)
-    rows << (combo ? combo->itemText(i) : list->item(i)->text());
+  if (combo) {
+    for (int i = 0; i < combo->count(); ++i) rows << combo->itemText(i);
+  } else {
+    const QAbstractItemModel* model = list->model();
+    for (int i = 0, n = model->rowCount(); i < n; ++i) rows << model->index(i, 0).data().toString();
+  }
   int row = -1;
   if (fields.Has("row")) {
     const std::optional<qint64> r = fields.Integer("row", 0, 1 << 30);
@@ -146,9 +155,9 @@ PreparedInput PrepareSelect(QWidget* control, int id, RequestFields& fields) {
   }
   return {{}, [guard, list, row] {
             if (!guard) return ErrorAnswer(u"the control is gone"_s);
-            QListWidgetItem* item = list->item(row);
-            list->scrollToItem(item);
-            ClickAt(list->viewport(), list->visualItemRect(item));
+            const QModelIndex index = list->model()->index(row, 0);
+            list->scrollTo(index);
+            ClickAt(list->viewport(), list->visualRect(index));
             return OkAnswer();
           }};
 }
@@ -159,7 +168,10 @@ Qt::Key KeyFor(QChar c) {
   return (u >= 0x20 && u < 0x7F) ? Qt::Key(u) : Qt::Key_unknown;
 }
 
-PreparedInput PrepareType(QWidget* control, int id, RequestFields& fields) {
+// Replaces the edit's text: Ctrl+A, then one key per character, or, for a paste, the
+// text on the clipboard and Ctrl+V, so that the line edit's own paste path (one insert,
+// with its length limit and edit signals) takes it, as a person gets a long text in.
+PreparedInput PrepareType(QWidget* control, int id, RequestFields& fields, bool paste) {
   const std::optional<QString> text = fields.Text("text");
   if (!text) return Refuse(fields.Error());
   QLineEdit* edit = qobject_cast<QLineEdit*>(control);
@@ -170,10 +182,15 @@ PreparedInput PrepareType(QWidget* control, int id, RequestFields& fields) {
 
   QPointer<QLineEdit> guard(edit);
   const QString typed = *text;
-  return {{}, [guard, typed] {
+  return {{}, [guard, typed, paste] {
             if (!guard) return ErrorAnswer(u"the control is gone"_s);
             guard->setFocus(Qt::MouseFocusReason);
             QTest::keyClick(guard, Qt::Key_A, Qt::ControlModifier);
+            if (paste) {
+              QGuiApplication::clipboard()->setText(typed);
+              if (guard) QTest::keyClick(guard, Qt::Key_V, Qt::ControlModifier);
+              return OkAnswer();
+            }
             if (typed.isEmpty()) {
               QTest::keyClick(guard, Qt::Key_Backspace);
               return OkAnswer();
@@ -341,7 +358,7 @@ PreparedInput PrepareControlInput(const QString& op, QWidget* window, const QJso
     return Refuse(u"the top window \"%1\" has no control %2"_s.arg(window->windowTitle()).arg(*id));
   const int cid = int(*id);
   if (op == u"select") return PrepareSelect(control, cid, fields);
-  if (op == u"type") return PrepareType(control, cid, fields);
+  if (op == u"type" || op == u"paste") return PrepareType(control, cid, fields, op == u"paste");
   if (op == u"set_date") return PrepareSetDate(control, cid, fields);
   if (op == u"set_time") return PrepareSetTime(control, cid, fields);
   return PrepareClick(control, cid);
