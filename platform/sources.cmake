@@ -17,6 +17,7 @@ target_sources(quorlith_core PRIVATE
 target_sources(quorlith_ui PRIVATE
   platform/date_picker.cpp
   platform/edit_text.cpp
+  platform/field_lines.cpp
   platform/message_box.cpp
   platform/paint.cpp
   platform/painted_accessibility.cpp
