@@ -202,6 +202,48 @@ TEST_P(ScaledTextTest, CurrencyRatesShowsItsLongestRateAndRowWhole) {
       << "scale " << scale;
 }
 
+// How many device pixels of background stand between the field's left frame and its
+// text's ink, on the row where the ink begins: the field drawn against itself emptied.
+int LeftGapOfText(QWidget* field, QLineEdit* edit) {
+  const QString text = edit->text();
+  const QImage with = test::Grab(field);
+  edit->setText(QString());
+  const QImage without = test::Grab(field);
+  edit->setText(text);
+  edit->setCursorPosition(0);
+  int left = with.width();
+  int row = -1;
+  for (int x = 0; x < with.width() && row < 0; ++x)
+    for (int y = 0; y < with.height(); ++y)
+      if (std::abs(qGray(with.pixel(x, y)) - qGray(without.pixel(x, y))) > 60) {
+        left = x;
+        row = y;
+        break;
+      }
+  int frame = -1;
+  for (int x = 0; x < left; ++x)
+    if (qGray(without.pixel(x, row)) < 200) frame = x;
+  return left - frame - 1;
+}
+
+// At every scale an edit's text keeps a handheld pixel or more clear of its frame.
+TEST_P(ScaledTextTest, EditTextStandsClearOfItsFrame) {
+  const int scale = GetParam();
+  test::SetDesktopScale(scale);
+  WriteString(u"Countries\\USA"_s, u"Currency", u"US Dollar"_s);
+  WriteString(u"Countries\\USA"_s, u"Rate", u"0.00635012"_s);
+  WriteNumber(u"Countries", u"Count", 1);
+  CCurrencyRatesDlg dialog;
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  // No caret in either picture.
+  dialog.ControlAs<QWidget>(1)->setFocus();
+  auto* edit = dialog.ControlAs<QLineEdit>(CCurrencyRatesDlg::kRateIds[0]);
+  auto* picker = dialog.ControlAs<QComboBox>(CCurrencyRatesDlg::kPickerIds[0]);
+  EXPECT_GE(LeftGapOfText(edit, edit), scale) << "rate, scale " << scale;
+  EXPECT_GE(LeftGapOfText(picker, picker->lineEdit()), scale) << "picker, scale " << scale;
+}
+
 INSTANTIATE_TEST_SUITE_P(AtEachDesktopScale, ScaledTextTest, ::testing::Values(1, 2, 3));
 
 }  // namespace
