@@ -6,14 +6,17 @@
 
 namespace quorlith {
 
-CAboutBoxDlg::CAboutBoxDlg(QWidget* parent) : CPaintedDialog(kTemplate, parent) {}
+CAboutBoxDlg::CAboutBoxDlg(QWidget* parent)
+    : CPaintedDialog(kTemplate, parent),
+      zoneRulesLine_(AboutZoneRulesLine()),
+      currencyRatesLine_(AboutCurrencyRatesLine()) {}
 
 void CAboutBoxDlg::Paint(PaintDc& dc) {
   constexpr int kTextX = 30;
   PaintAboutLines(dc, {70, u"Quorlith V3.0", kTextX}, width());
   // How old the zone rules and the currency rates are, below the data attribution.
-  dc.TextOut(kTextX, 120, AboutZoneRulesLine());
-  dc.TextOut(kTextX, 140, AboutCurrencyRatesLine());
+  dc.TextOut(kTextX, 120, zoneRulesLine_);
+  dc.TextOut(kTextX, 140, currencyRatesLine_);
 }
 
 }  // namespace quorlith

@@ -15,6 +15,11 @@ class CAboutBoxDlg : public CPaintedDialog {
 
  protected:
   void Paint(PaintDc& dc) override;
+
+ private:
+  // Read from the store as the box opens, not again at every paint.
+  QString zoneRulesLine_;
+  QString currencyRatesLine_;
 };
 
 }  // namespace quorlith

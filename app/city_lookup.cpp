@@ -80,9 +80,8 @@ QList<LookupRow> RowsContaining(const QList<LookupRow>& rows, QStringView text) 
 }
 
 QList<LookupRow> CityRows() {
-  QStringList shown = ListCityDisplayNames();
-  std::stable_sort(shown.begin(), shown.end(),
-                   [](const QString& a, const QString& b) { return RowTextOrdersBefore(a, b); });
+  // The sorted rows the city pickers show, kept while the store is unchanged.
+  const QStringList shown = ArrangedCityDisplayNames(&SortedRows);
   QList<LookupRow> rows;
   rows.reserve(shown.size());
   for (const QString& text : shown) rows.append({text, CityKeyName(ShownCityName(text))});

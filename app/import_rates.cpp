@@ -90,9 +90,20 @@ RatesFileImport ImportRatesFile(const QString& path, const QString& tablePath) {
 }
 
 QString CurrencyRatesDateShown() {
-  QString why;
-  const std::optional<CurrencyTable> table = ReadTable(CurrencyTableFile(), &why);
-  return CurrencyRatesDate(table ? table->shippedRatesDate : QString());
+  // The table is part of the installation, not of the store: its date is read once per
+  // file, not at every opening of an about box.
+  static struct {
+    QString path;
+    QString date;
+    bool read = false;
+  } shipped;
+  const QString path = CurrencyTableFile();
+  if (!shipped.read || shipped.path != path) {
+    QString why;
+    const std::optional<CurrencyTable> table = ReadTable(path, &why);
+    shipped = {path, table ? table->shippedRatesDate : QString(), true};
+  }
+  return CurrencyRatesDate(shipped.date);
 }
 
 QStringList ImportWaitingRatesFiles(const QString& tablePath) {

@@ -38,10 +38,8 @@ ZonesInUseMap ZonesInUse() {
     ReadString(key, key, name);
     shown << name;
   }
-  QString first;
-  for (const QString& row : ListCityDisplayNames())
-    if (first.isEmpty() || RowTextOrdersBefore(row, first)) first = row;
-  if (!first.isEmpty()) shown << ShownCityName(first);
+  const QStringList sorted = ArrangedCityDisplayNames(&SortedRows);
+  if (!sorted.isEmpty()) shown << ShownCityName(sorted.first());
 
   ZonesInUseMap zones;
   for (const QString& name : shown) {

@@ -51,12 +51,15 @@ ControlSnapshot SnapshotControl(QWidget& control) {
       s.cursor = combo->lineEdit()->cursorPosition();
       s.textMargins = combo->lineEdit()->textMargins();
     }
-  } else if (auto* list = qobject_cast<QListWidget*>(&control)) {
-    for (int i = 0; i < list->count(); ++i) {
-      s.rows << list->item(i)->text();
-      if (list->viewMode() == QListView::IconMode) s.rowIcons << list->item(i)->icon();
+  } else if (auto* list = qobject_cast<QListView*>(&control)) {
+    const QAbstractItemModel* model = list->model();
+    for (int i = 0; i < model->rowCount(); ++i) {
+      const QModelIndex index = model->index(i, 0);
+      s.rows << index.data().toString();
+      if (list->viewMode() == QListView::IconMode)
+        s.rowIcons << index.data(Qt::DecorationRole).value<QIcon>();
     }
-    s.currentRow = list->currentRow();
+    s.currentRow = list->currentIndex().row();
     for (const QModelIndex& index : list->selectionModel()->selectedIndexes())
       s.selectedRows << index.row();
     s.selectionMode = list->selectionMode();
@@ -64,7 +67,7 @@ ControlSnapshot SnapshotControl(QWidget& control) {
     s.gridSize = list->gridSize();
     s.wordWrap = list->wordWrap();
     s.verticalScrollBar = list->verticalScrollBarPolicy();
-    if (list->count() > 0 && list->viewMode() == QListView::ListMode) {
+    if (model->rowCount() > 0 && list->viewMode() == QListView::ListMode) {
       // Wider rows than the view show as a longer horizontal scroll range.
       const QScrollBar* bar = list->horizontalScrollBar();
       const int contents = bar->maximum() > 0 ? bar->maximum() + list->viewport()->width() : 0;

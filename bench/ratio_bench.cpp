@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,23 @@ std::unique_ptr<QDialog> Make(QWidget* owner) {
   return std::make_unique<Dialog>(owner);
 }
 
+// The store reads a window shows the outcome of, as its floor makes them: run with
+// each opening of the twin.
+using FloorReads = std::function<void()> (*)(RatioContext& context);
+
+// The about box shows two values as the store holds them now: its floor reads each by
+// one prepared SELECT of its known key. (The shipped rates' date, which shows while no
+// rates file was imported, comes from a file of the installation that both read once.)
+std::function<void()> AboutBoxReads(RatioContext& context) {
+  auto raw = std::make_shared<RawStore>(context.ShippedHome() + u"/registry.sqlite3"_s);
+  const int64_t zones = raw->KeyId(StoreRoot() + u"TimeZones"_s);
+  const int64_t countries = raw->KeyId(StoreRoot() + u"Countries"_s);
+  return [raw, zones, countries] {
+    raw->SelectText(zones, "tzversion");
+    raw->SelectText(countries, "ratesdate");
+  };
+}
+
 // One row per dialog: the command that opens it (its factory is the command table's), or
 // for a dialog opened from another one, its own factory. A command of the table that is
 // missing here is measured all the same, under its class name.
@@ -56,6 +74,7 @@ struct DialogRow {
   const char* name;
   int command;
   DialogFactory make = nullptr;
+  FloorReads reads = nullptr;
 };
 
 const DialogRow kDialogRows[] = {
@@ -69,7 +88,7 @@ const DialogRow kDialogRows[] = {
     {"open_moon_phase", 32794},
     {"open_world_time", 32795},
     {"open_time_calculator", 32796},
-    {"open_about_box", 32789},
+    {"open_about_box", 32789, nullptr, &AboutBoxReads},
     {"open_select_location", 32778},
     {"open_add_new_city", 32779},
     {"open_delete_city", 32784},
@@ -109,6 +128,7 @@ void WarnIfUnlike(const std::string& name, QWidget& window, QWidget& twin) {
 struct NamedFactory {
   std::string name;
   DialogFactory make;
+  FloorReads reads = nullptr;
 };
 
 std::vector<NamedFactory> DialogFactories() {
@@ -118,7 +138,7 @@ std::vector<NamedFactory> DialogFactories() {
     const CommandEntry* entry = row.command ? FindCommand(row.command) : nullptr;
     const DialogFactory make = row.make ? row.make : entry ? entry->factory : nullptr;
     if (entry) listed.push_back(entry->factory);
-    if (make) rows.push_back({row.name, make});
+    if (make) rows.push_back({row.name, make, row.reads});
   }
   for (const CommandEntry& entry : CommandTable()) {
     if (std::find(listed.begin(), listed.end(), entry.factory) != listed.end()) continue;
@@ -194,9 +214,14 @@ void AddWindowPairs(RatioContext& context) {
     real.reset();
     Settle();
     const DialogFactory make = row.make;
+    const std::function<void()> reads = row.reads ? row.reads(context) : [] {};
     context.Add({row.name,
                  {[make] { ShowAndPaint(*make(nullptr)); }, Settle},
-                 {[snapshot] { ShowAndPaint(*BuildBareDialog(*snapshot)); }, Settle},
+                 {[snapshot, reads] {
+                    reads();
+                    ShowAndPaint(*BuildBareDialog(*snapshot));
+                  },
+                  Settle},
                  31,
                  1});
   }

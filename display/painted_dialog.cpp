@@ -12,6 +12,7 @@
 
 #include "display/colors.h"
 #include "platform/date_picker.h"
+#include "platform/list_box.h"
 #include "platform/paint.h"
 #include "platform/painted_accessibility.h"
 #include "platform/picker_combo.h"
@@ -89,7 +90,7 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
       return combo;
     }
     case ControlKind::ListBox:
-      return new QListWidget(parent);
+      return new ListBox(parent);
     case ControlKind::ListView: {
       // Large icons with their names below them, one item selectable at a time.
       auto* list = new QListWidget(parent);
@@ -157,6 +158,7 @@ QWidget* CPaintedDialog::Control(int id) const {
 int CPaintedDialog::AddString(int id, const QString& text) {
   QWidget* control = Control(id);
   if (auto* combo = qobject_cast<QComboBox*>(control)) return AddRow(combo, text);
+  if (auto* list = qobject_cast<ListBox*>(control)) return AddRow(list, text);
   if (auto* list = qobject_cast<QListWidget*>(control)) return AddRow(list, text);
   return -1;
 }

@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
@@ -47,12 +47,15 @@ QJsonObject Describe(QWidget* control, int id) {
     c[u"text"_s] = combo->currentText();
     c[u"items"_s] = items;
     c[u"selected"_s] = RowOrNull(combo->currentIndex());
-  } else if (auto* list = qobject_cast<QListWidget*>(control)) {
+  } else if (auto* list = qobject_cast<QListView*>(control)) {
     QJsonArray items;
     int selected = -1;
-    for (int i = 0; i < list->count(); ++i) {
-      items.append(list->item(i)->text());
-      if (selected < 0 && list->item(i)->isSelected()) selected = i;
+    const QAbstractItemModel* model = list->model();
+    const QItemSelectionModel* selection = list->selectionModel();
+    for (int i = 0, n = model->rowCount(); i < n; ++i) {
+      const QModelIndex index = model->index(i, 0);
+      items.append(index.data().toString());
+      if (selected < 0 && selection->isSelected(index)) selected = i;
     }
     c[u"kind"_s] = list->viewMode() == QListView::IconMode ? u"listview"_s : u"list"_s;
     c[u"items"_s] = items;
@@ -111,11 +114,15 @@ namespace {
 
 PreparedInput PrepareSelect(QWidget* control, int id, RequestFields& fields) {
   auto* combo = qobject_cast<QComboBox*>(control);
-  auto* list = qobject_cast<QListWidget*>(control);
+  auto* list = qobject_cast<QListView*>(control);
   if (!combo && !list) return Refuse(u"control %1 has no rows to select"_s.arg(id));
   QStringList rows;
-  for (int i = 0, n = combo ? combo->count() : list->count(); i < n; ++i)
-    rows << (combo ? combo->itemText(i) : list->item(i)->text());
+  if (combo) {
+    for (int i = 0; i < combo->count(); ++i) rows << combo->itemText(i);
+  } else {
+    const QAbstractItemModel* model = list->model();
+    for (int i = 0, n = model->rowCount(); i < n; ++i) rows << model->index(i, 0).data().toString();
+  }
   int row = -1;
   if (fields.Has("row")) {
     const std::optional<qint64> r = fields.Integer("row", 0, 1 << 30);
@@ -146,9 +153,9 @@ PreparedInput PrepareSelect(QWidget* control, int id, RequestFields& fields) {
   }
   return {{}, [guard, list, row] {
             if (!guard) return ErrorAnswer(u"the control is gone"_s);
-            QListWidgetItem* item = list->item(row);
-            list->scrollToItem(item);
-            ClickAt(list->viewport(), list->visualItemRect(item));
+            const QModelIndex index = list->model()->index(row, 0);
+            list->scrollTo(index);
+            ClickAt(list->viewport(), list->visualRect(index));
             return OkAnswer();
           }};
 }

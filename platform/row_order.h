@@ -2,6 +2,7 @@
 // The order of the rows of a sorted list or combo box: case-insensitive and ordinal,
 // never a locale's collation, so every machine sorts alike.
 
+#include <QStringList>
 #include <QStringView>
 #include <algorithm>
 
@@ -27,5 +28,9 @@ inline bool RowTextOrdersBefore(QStringView a, QStringView b) {
   }
   return a.size() < b.size();
 }
+
+// The texts in the order a sorted control that starts empty shows them: sorted by
+// RowTextOrdersBefore, equal texts in the order they came.
+QStringList SortedRows(QStringList texts);
 
 }  // namespace quorlith

@@ -5,8 +5,8 @@
 #include <QStringListModel>
 #include <QVariant>
 #include <algorithm>
-#include <vector>
 
+#include "platform/list_box.h"
 #include "platform/picker_combo.h"
 #include "platform/row_order.h"
 
@@ -92,30 +92,6 @@ void AddRows(QComboBox* combo, const QStringList& texts) {
   for (const QString& text : texts) AddRow(combo, text);
 }
 
-QStringList SortedRows(QStringList texts) {
-  // Stable, as AddRow places a row after the equal ones. Lists from the store come
-  // mostly in order already (the seed files are sorted), so the runs already in order
-  // are found and merged: a nearly sorted list costs little more than one pass.
-  const auto less = [](const QString& a, const QString& b) { return RowTextOrdersBefore(a, b); };
-  std::vector<qsizetype> bounds{0};
-  for (qsizetype i = 1; i < texts.size(); ++i)
-    if (less(texts.at(i), texts.at(i - 1))) bounds.push_back(i);
-  bounds.push_back(texts.size());
-  if (bounds.size() == 2) return texts;  // in order already, and not copied
-  const auto at = texts.begin();
-  while (bounds.size() > 2) {
-    std::vector<qsizetype> merged{0};
-    size_t r = 0;
-    for (; r + 2 < bounds.size(); r += 2) {
-      std::inplace_merge(at + bounds[r], at + bounds[r + 1], at + bounds[r + 2], less);
-      merged.push_back(bounds[r + 2]);
-    }
-    if (merged.back() != bounds.back()) merged.push_back(bounds.back());
-    bounds = std::move(merged);
-  }
-  return texts;
-}
-
 int AddRow(QListWidget* list, const QString& text) {
   int index = list->count();
   if (HasSortedStyle(list)) {
@@ -125,13 +101,19 @@ int AddRow(QListWidget* list, const QString& text) {
   return index;
 }
 
-void AddRows(QListWidget* list, const QStringList& texts) {
-  if (!HasSortedStyle(list)) return list->addItems(texts);
-  if (list->count() > 0) {
-    for (const QString& text : texts) AddRow(list, text);
-    return;
+int AddRow(ListBox* list, const QString& text) {
+  int index = list->count();
+  if (HasSortedStyle(list)) {
+    const QStringList rows = list->rows();
+    index = UpperBound(int(rows.size()), text, [&rows](int i) { return rows.at(i); });
   }
-  list->addItems(SortedRows(texts));
+  list->insertRow(index, text);
+  return index;
+}
+
+void AddRows(ListBox* list, const QStringList& texts) {
+  if (list->count() == 0) return list->setRows(HasSortedStyle(list) ? SortedRows(texts) : texts);
+  for (const QString& text : texts) AddRow(list, text);
 }
 
 QStringList RowTexts(const QComboBox* combo) {

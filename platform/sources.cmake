@@ -11,6 +11,7 @@ target_sources(quorlith_core PRIVATE
   platform/registry_open.cpp
   platform/registry_sqlite.cpp
   platform/rgb.cpp
+  platform/row_order.cpp
   platform/utf8_text.cpp
   platform/variant_time.cpp
 )
@@ -18,6 +19,7 @@ target_sources(quorlith_ui PRIVATE
   platform/date_picker.cpp
   platform/edit_text.cpp
   platform/field_lines.cpp
+  platform/list_box.cpp
   platform/message_box.cpp
   platform/paint.cpp
   platform/painted_accessibility.cpp

@@ -1,10 +1,10 @@
 #include "store/city_controls.h"
 
 #include <QComboBox>
-#include <QListWidget>
 #include <QVarLengthArray>
 #include <algorithm>
 
+#include "platform/list_box.h"
 #include "platform/sorted_rows.h"
 #include "platform/uniform_rows.h"
 #include "store/location_choice.h"
@@ -32,26 +32,19 @@ void FillCityCombos(std::initializer_list<QComboBox*> combos) {
   for (QComboBox* combo : unselected) combo->setCurrentIndex(-1);
 }
 
-QStringList FillCityListBox(QListWidget* list) {
+QStringList FillCityListBox(ListBox* list) {
   if (list->count() > 0) {
     AddRows(list, ListCityDisplayNames());
-    return ListRowTexts(list);
+    return list->rows();
   }
   const QStringList rows = ArrangedCityDisplayNames(HasSortedStyle(list) ? &SortedRows : nullptr);
-  list->addItems(rows);
+  list->setRows(rows);
   // Thousands of rows: laid out by what is visible, not by measuring each.
   UseUniformRows(list, rows);
   return rows;
 }
 
-QStringList ListRowTexts(const QListWidget* list) {
-  QStringList rows;
-  rows.reserve(list->count());
-  for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
-  return rows;
-}
-
-void SelectCurrentCityRow(QListWidget* list, const QStringList& rows) {
+void SelectCurrentCityRow(ListBox* list, const QStringList& rows) {
   const int row = FindCityRow(rows, CurrentCityShownName());
   if (row >= 0) list->setCurrentRow(row);
 }
@@ -62,10 +55,10 @@ int SelectCityRow(QComboBox* combo, QStringView name) {
   return row;
 }
 
-std::optional<QString> SelectedRowText(const QListWidget* list) {
-  const QList<QListWidgetItem*> selected = list->selectedItems();
-  if (selected.isEmpty()) return std::nullopt;
-  return selected.first()->text();
+std::optional<QString> SelectedRowText(const ListBox* list) {
+  const int row = list->selectedRow();
+  if (row < 0) return std::nullopt;
+  return list->text(row);
 }
 
 QString SelectedCityName(const QComboBox* combo) {

@@ -1,9 +1,8 @@
 #include "store/city_list_dlg.h"
 
-#include <QListWidget>
-
 #include "display/colors.h"
 #include "display/painted_text.h"
+#include "platform/list_box.h"
 #include "store/city_controls.h"
 
 namespace quorlith {
@@ -16,7 +15,7 @@ const PaintedLabel kLabels[] = {
 }  // namespace
 
 CCityListDlg::CCityListDlg(int templateId, int listId, QWidget* parent)
-    : CPaintedDialog(templateId, parent), cities_(ControlAs<QListWidget>(listId)) {
+    : CPaintedDialog(templateId, parent), cities_(ControlAs<ListBox>(listId)) {
   OnInitDialog();
 }
 

@@ -6,15 +6,15 @@
 
 #include "display/painted_dialog.h"
 
-class QListWidget;
-
 namespace quorlith {
+
+class ListBox;
 
 class CCityListDlg : public CPaintedDialog {
   Q_OBJECT
 
  public:
-  QListWidget* Cities() const { return cities_; }
+  ListBox* Cities() const { return cities_; }
 
  protected:
   CCityListDlg(int templateId, int listId, QWidget* parent);
@@ -25,7 +25,7 @@ class CCityListDlg : public CPaintedDialog {
  private:
   void OnInitDialog();
 
-  QListWidget* cities_;
+  ListBox* cities_;
 };
 
 }  // namespace quorlith

@@ -95,10 +95,14 @@ QString CityDisplayName(QByteArrayView keyName, QByteArrayView country) {
 }
 
 QString ShownCityName(QStringView displayName) {
+  return ShownCityNameView(displayName).toString();
+}
+
+QStringView ShownCityNameView(QStringView displayName) {
   const qsizetype open = displayName.indexOf(u'(');
-  if (open < 0) return displayName.toString();
+  if (open < 0) return displayName;
   // The character before "(" is the blank that separates the country.
-  return displayName.first(std::max<qsizetype>(open - 1, 0)).toString();
+  return displayName.first(std::max<qsizetype>(open - 1, 0));
 }
 
 void SplitCityDisplayName(QStringView displayName, QString& cityOut, QString& countryOut) {

@@ -28,6 +28,8 @@ QString CityDisplayName(QByteArrayView keyName, QByteArrayView country);
 // without the blank before it ("Kolkata [Calcutta] (India)" gives "Kolkata [Calcutta]").
 // A text without "(" is taken whole.
 QString ShownCityName(QStringView displayName);
+// ShownCityName as a view into displayName, without a copy.
+QStringView ShownCityNameView(QStringView displayName);
 void SplitCityDisplayName(QStringView displayName, QString& cityOut, QString& countryOut);
 // "+5.5 India Standard Time", "-8.0 Pacific Standard Time"; a zero offset shows "0.0".
 QString FormatZoneText(double offset, QStringView zoneName);

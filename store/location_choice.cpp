@@ -15,9 +15,15 @@ int FindCityRow(const QStringList& rows, QStringView name) {
   // A bare prefix search would pick "Birmingham, AL" for "Birmingham" when that row
   // comes first, and OK would then move the user without being asked.
   const qsizetype count = rows.size();
+  const qsizetype n = name.size();
   for (qsizetype k = 1; k <= count; ++k) {
     const qsizetype row = k % count;
-    if (QString::compare(ShownCityName(rows[row]), name, Qt::CaseInsensitive) == 0) return int(row);
+    // Nearly every row is told apart by where its "(" is, before any comparison: a
+    // shown name of n characters ends one blank before it.
+    const QString& text = rows[row];
+    const bool bare = text.size() == n;
+    if (!bare && (text.size() <= n + 1 || text[n + 1] != u'(')) continue;
+    if (ShownCityNameView(text).compare(name, Qt::CaseInsensitive) == 0) return int(row);
   }
   return FindStringRow(rows, name);
 }

@@ -1,10 +1,10 @@
 #include "tools/shopping_dlg.h"
 
 #include <QComboBox>
-#include <QListWidget>
 
 #include "display/colors.h"
 #include "display/painted_text.h"
+#include "platform/list_box.h"
 #include "tools/clothing_sizes.h"
 
 namespace quorlith {
@@ -20,7 +20,7 @@ const PaintedLabel kLabels[] = {
 
 CShoppingDlg::CShoppingDlg(QWidget* parent)
     : CPaintedDialog(kTemplate, parent),
-      sizes_(ControlAs<QListWidget>(kSizeList)),
+      sizes_(ControlAs<ListBox>(kSizeList)),
       category_(ControlAs<QComboBox>(kCategoryCombo)) {
   sizes_->setSelectionMode(QAbstractItemView::NoSelection);
   OnInitDialog();

@@ -5,9 +5,10 @@
 #include "display/painted_dialog.h"
 
 class QComboBox;
-class QListWidget;
 
 namespace quorlith {
+
+class ListBox;
 
 class CShoppingDlg : public CPaintedDialog {
   Q_OBJECT
@@ -27,7 +28,7 @@ class CShoppingDlg : public CPaintedDialog {
   void OnSelEndOk();
   void ShowRows(int category);
 
-  QListWidget* sizes_;
+  ListBox* sizes_;
   QComboBox* category_;
 };
 

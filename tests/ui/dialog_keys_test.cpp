@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QListWidget>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -8,6 +7,7 @@
 #include "app/about_dlg.h"
 #include "astro/moon_phase_dlg.h"
 #include "astro/time_info_dlg.h"
+#include "platform/list_box.h"
 #include "store/select_location_dlg.h"
 #include "store/settings_store.h"
 #include "tools/time_calc_dlg.h"
@@ -76,10 +76,10 @@ TEST_F(EnterKeyStoreTest, ChoosesTheSelectedLocationInSelectLocation) {
   CSelectLocationDlg dialog;
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-  QListWidget* list = dialog.Cities();
+  ListBox* list = dialog.Cities();
   list->setFocus();
   list->setCurrentRow(0);
-  ASSERT_EQ(list->currentItem()->text(), u"Paris (X)");
+  ASSERT_EQ(list->text(list->selectedRow()), u"Paris (X)");
   PressEnter(&dialog);
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(StoredCity(), u"Paris");

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QListWidget>
 #include <QStringList>
 #include <memory>
 #include <random>
 
+#include "platform/list_box.h"
 #include "platform/sorted_rows.h"
 #include "store/city_controls.h"
 #include "unit/test_support.h"
@@ -78,12 +78,15 @@ TEST_P(SortedRowsTest, SortIsWhatAddingOneByOneGives) {
   AddRows(&filled, texts.mid(texts.size() / 2));
   EXPECT_EQ(RowTexts(&filled), expected);
 
-  QListWidget list;
+  ListBox list;
   SetSortedStyle(&list, true);
   AddRows(&list, texts);
-  QStringList listed;
-  for (int i = 0; i < list.count(); ++i) listed << list.item(i)->text();
-  EXPECT_EQ(listed, expected);
+  EXPECT_EQ(list.rows(), expected);
+  ListBox filledList;
+  SetSortedStyle(&filledList, true);
+  AddRows(&filledList, texts.mid(0, texts.size() / 2));
+  AddRows(&filledList, texts.mid(texts.size() / 2));
+  EXPECT_EQ(filledList.rows(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -50,12 +49,6 @@ void TypeInto(QLineEdit* edit, const QString& text) {
 QStringList RowTexts(const QComboBox* combo) {
   QStringList rows;
   for (int r = 0; r < combo->count(); ++r) rows << combo->itemText(r);
-  return rows;
-}
-
-QStringList RowTexts(const QListWidget* list) {
-  QStringList rows;
-  for (int r = 0; r < list->count(); ++r) rows << list->item(r)->text();
   return rows;
 }
 

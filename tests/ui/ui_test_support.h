@@ -9,7 +9,6 @@
 
 class QComboBox;
 class QLineEdit;
-class QListWidget;
 
 #include "display/colors.h"
 #include "platform/paint.h"
@@ -47,7 +46,6 @@ void TypeInto(QLineEdit* edit, const QString& text);
 
 // The texts of a combo's or a list box's rows, in order.
 QStringList RowTexts(const QComboBox* combo);
-QStringList RowTexts(const QListWidget* list);
 
 // The widget as painted, one image pixel per client pixel.
 QImage Grab(QWidget* widget);

@@ -4,10 +4,10 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
-#include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
 
+#include "platform/list_box.h"
 #include "unit/test_support.h"
 
 using namespace Qt::StringLiterals;
@@ -61,14 +61,14 @@ TEST(UniformRowsTest, KeepTheHorizontalRangeOfTheWidestRow) {
   QStringList rows;
   for (int i = 0; i < 500; ++i) rows << u"City %1 (Country)"_s.arg(i);
   rows[321] = u"Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch (Wales)"_s;
-  QListWidget measured;
-  QListWidget uniform;
-  for (QListWidget* list : {&measured, &uniform}) {
+  ListBox measured;
+  ListBox uniform;
+  for (ListBox* list : {&measured, &uniform}) {
     list->resize(150, 120);
-    list->addItems(rows);
+    list->setRows(rows);
   }
   UseUniformRows(&uniform, rows);
-  for (QListWidget* list : {&measured, &uniform}) {
+  for (ListBox* list : {&measured, &uniform}) {
     list->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
   }
@@ -76,8 +76,8 @@ TEST(UniformRowsTest, KeepTheHorizontalRangeOfTheWidestRow) {
   EXPECT_GT(measured.horizontalScrollBar()->maximum(), 0);
   EXPECT_EQ(uniform.horizontalScrollBar()->maximum(), measured.horizontalScrollBar()->maximum());
   EXPECT_EQ(uniform.verticalScrollBar()->maximum(), measured.verticalScrollBar()->maximum());
-  EXPECT_EQ(uniform.visualItemRect(uniform.item(499)).top(),
-            measured.visualItemRect(measured.item(499)).top());
+  EXPECT_EQ(uniform.visualRect(uniform.model()->index(499, 0)).top(),
+            measured.visualRect(measured.model()->index(499, 0)).top());
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
+#include "platform/list_box.h"
 #include "tools/shopping_dlg.h"
 #include "tools/units_dlg.h"
 #include "ui/ui_test_support.h"
@@ -137,7 +137,7 @@ TEST_F(ShoppingDlgTest, OpensOnWomensClothingWithItsSevenRows) {
             (QStringList{u"Women's Clothing"_s, u"Women's Stockings"_s, u"Men's Suits"_s,
                          u"Men's Shirts"_s, u"Women's Shoes"_s, u"Men's Shoes"_s}));
   EXPECT_EQ(category->currentIndex(), 0);
-  EXPECT_EQ(test::RowTexts(dialog.ControlAs<QListWidget>(CShoppingDlg::kSizeList)), kSizeRows[0]);
+  EXPECT_EQ(dialog.ControlAs<ListBox>(CShoppingDlg::kSizeList)->rows(), kSizeRows[0]);
   const std::vector<PaintedText> labels = {{u"Select Category: "_s, 10, 40, u"#0000ff"_s},
                                            {u"Size Conversions: "_s, 10, 70, u"#0000ff"_s},
                                            {u"*For Guideline Only"_s, 10, 220, u"#0000ff"_s}};
@@ -147,10 +147,10 @@ TEST_F(ShoppingDlgTest, OpensOnWomensClothingWithItsSevenRows) {
 TEST_F(ShoppingDlgTest, EveryCategoryListsItsRowsAsWritten) {
   CShoppingDlg dialog;
   dialog.show();
-  auto* list = dialog.ControlAs<QListWidget>(CShoppingDlg::kSizeList);
+  auto* list = dialog.ControlAs<ListBox>(CShoppingDlg::kSizeList);
   for (const int category : {1, 2, 3, 4, 5, 0}) {
     test::ClickComboRow(dialog.ControlAs<QComboBox>(CShoppingDlg::kCategoryCombo), category);
-    EXPECT_EQ(test::RowTexts(list), kSizeRows[category]) << category;
+    EXPECT_EQ(list->rows(), kSizeRows[category]) << category;
     EXPECT_EQ(list->count(), category == 1 ? 6 : 7);
   }
 }
@@ -158,11 +158,11 @@ TEST_F(ShoppingDlgTest, EveryCategoryListsItsRowsAsWritten) {
 TEST_F(ShoppingDlgTest, RowsCannotBeSelected) {
   CShoppingDlg dialog;
   dialog.show();
-  auto* list = dialog.ControlAs<QListWidget>(CShoppingDlg::kSizeList);
-  const QRect row = list->visualItemRect(list->item(2));
+  auto* list = dialog.ControlAs<ListBox>(CShoppingDlg::kSizeList);
+  const QRect row = list->visualRect(list->model()->index(2, 0));
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
   QTest::keyClick(list, Qt::Key_Down);
-  EXPECT_TRUE(list->selectedItems().isEmpty());
+  EXPECT_EQ(list->selectedRow(), -1);
   EXPECT_EQ(list->selectionMode(), QAbstractItemView::NoSelection);
 }
 

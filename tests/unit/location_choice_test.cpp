@@ -50,6 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
                 {{u"Aalborg (Denmark)", u"Birmingham, AL (USA)", u"Birmingham (United Kingdom)"}},
                 u"Birmingham",
                 2},
+        RowCase{"a row without a country, whole",
+                {{u"Oslo (Norway)", u"Atlantis Bay (Nowhere)", u"Atlantis"}},
+                u"atlantis",
+                2},
         RowCase{
             "a prefix when no row is the city", {{u"Oslo (Norway)", u"Paris (France)"}}, u"Par", 1},
         RowCase{"no row of that name", {{u"Oslo (Norway)", u"Paris (France)"}}, u"Lima", -1},
