@@ -284,7 +284,8 @@ class Registry {
   // SQLite rolled it back, or a write failed in an all-or-nothing one.
   bool transactionLost_ = false;
   bool allOrNothing_ = false;
-  int lockWaitMs_ = -1;  // the bound of the wait under way, -1 for none
+  int lockWaitMs_ = -1;     // the bound of the wait under way, -1 for none
+  int lockWaitCapMs_ = -1;  // RegistryTestHooks; -1 for none
   std::optional<LockHolder> refusingHolder_;
   bool writing_ = false;  // the outermost transaction holds the write lock
   const uint64_t serial_;
