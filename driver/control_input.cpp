@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -166,7 +168,10 @@ Qt::Key KeyFor(QChar c) {
   return (u >= 0x20 && u < 0x7F) ? Qt::Key(u) : Qt::Key_unknown;
 }
 
-PreparedInput PrepareType(QWidget* control, int id, RequestFields& fields) {
+// Replaces the edit's text: Ctrl+A, then one key per character, or, for a paste, the
+// text on the clipboard and Ctrl+V, so that the line edit's own paste path (one insert,
+// with its length limit and edit signals) takes it, as a person gets a long text in.
+PreparedInput PrepareType(QWidget* control, int id, RequestFields& fields, bool paste) {
   const std::optional<QString> text = fields.Text("text");
   if (!text) return Refuse(fields.Error());
   QLineEdit* edit = qobject_cast<QLineEdit*>(control);
@@ -177,10 +182,15 @@ PreparedInput PrepareType(QWidget* control, int id, RequestFields& fields) {
 
   QPointer<QLineEdit> guard(edit);
   const QString typed = *text;
-  return {{}, [guard, typed] {
+  return {{}, [guard, typed, paste] {
             if (!guard) return ErrorAnswer(u"the control is gone"_s);
             guard->setFocus(Qt::MouseFocusReason);
             QTest::keyClick(guard, Qt::Key_A, Qt::ControlModifier);
+            if (paste) {
+              QGuiApplication::clipboard()->setText(typed);
+              if (guard) QTest::keyClick(guard, Qt::Key_V, Qt::ControlModifier);
+              return OkAnswer();
+            }
             if (typed.isEmpty()) {
               QTest::keyClick(guard, Qt::Key_Backspace);
               return OkAnswer();
@@ -348,7 +358,7 @@ PreparedInput PrepareControlInput(const QString& op, QWidget* window, const QJso
     return Refuse(u"the top window \"%1\" has no control %2"_s.arg(window->windowTitle()).arg(*id));
   const int cid = int(*id);
   if (op == u"select") return PrepareSelect(control, cid, fields);
-  if (op == u"type") return PrepareType(control, cid, fields);
+  if (op == u"type" || op == u"paste") return PrepareType(control, cid, fields, op == u"paste");
   if (op == u"set_date") return PrepareSetDate(control, cid, fields);
   if (op == u"set_time") return PrepareSetTime(control, cid, fields);
   return PrepareClick(control, cid);

@@ -1,7 +1,7 @@
 #pragma once
 // The controls of a window as the protocol sees them, and user input on them: clicks
-// on rows and buttons, typing, and keyboard steps in date and time pickers, all sent as
-// input events so that the notifications are the ones a person causes.
+// on rows and buttons, typing and pasting, and keyboard steps in date and time pickers,
+// all sent as input events so that the notifications are the ones a person causes.
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -31,7 +31,7 @@ struct PreparedInput {
 // the click.
 bool ClickComboRow(QComboBox* combo, int row);
 
-// op is "select", "type", "set_date", "set_time" or "click".
+// op is "select", "type", "paste", "set_date", "set_time" or "click".
 PreparedInput PrepareControlInput(const QString& op, QWidget* window, const QJsonObject& request);
 
 }  // namespace quorlith

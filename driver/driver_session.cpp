@@ -35,10 +35,6 @@ using namespace Qt::StringLiterals;
 namespace quorlith {
 namespace {
 
-// Between two requests the event loop turns at least once, so that a loop told to end
-// by the last input (a closed dialog or message box) has ended before the next one.
-constexpr int kRequestGapMs = 1;
-
 // How long "painted" waits for a window that has just opened to reach the screen.
 constexpr int kFirstPaintWaitMs = 5000;
 
@@ -90,7 +86,10 @@ void DriverSession::EndOfInput() {
 void DriverSession::ScheduleNext() {
   if (scheduled_ || busy_) return;
   scheduled_ = true;
-  QTimer::singleShot(kRequestGapMs, Qt::PreciseTimer, this, &DriverSession::ProcessNext);
+  // Queued, so that the event loop turns once between two requests and a loop told to
+  // end by the last input (a closed dialog or message box) has ended before the next.
+  // No timer: a request waits for nothing but the one before it.
+  QMetaObject::invokeMethod(this, &DriverSession::ProcessNext, Qt::QueuedConnection);
 }
 
 void DriverSession::ProcessNext() {
@@ -192,8 +191,8 @@ void DriverSession::Handle(const QByteArray& line) {
   }
   if (*op == u"texts") return Answer(Texts());
   if (*op == u"controls") return Answer(Controls());
-  if (*op == u"select" || *op == u"type" || *op == u"set_date" || *op == u"set_time" ||
-      *op == u"click") {
+  if (*op == u"select" || *op == u"type" || *op == u"paste" || *op == u"set_date" ||
+      *op == u"set_time" || *op == u"click") {
     const QJsonObject refused = ControlAction(*op, request);
     if (!refused.isEmpty()) Answer(refused);
     return;
@@ -362,8 +361,15 @@ void DriverSession::AwaitFirstPaint(QWidget* client) {
 QJsonObject DriverSession::Painted() {
   QPointer<QWidget> client = ClientOf(TopWindow());
   AwaitFirstPaint(client);
-  // Repaints asked for and not yet done are done first.
+  // Repaints asked for and not yet done are done first: those still posted, and the
+  // one the platform holds back for its next frame (a shown window's activation asks
+  // for one after its first paint).
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+  if (client) {
+    QEvent sync(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(client->window(), &sync);
+  }
   QRegion region;
   for (PaintedRegion& p : painted_) {
     if (p.client != client) continue;

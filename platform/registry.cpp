@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <utility>
@@ -260,7 +261,8 @@ void Registry::Begin(Atomicity atomicity, int lockWaitMs) {
   refusingHolder_.reset();
   // IMMEDIATE takes the write lock up front, so a second instance waits here instead
   // of failing half-way through.
-  lockWaitMs_ = lockWaitMs;
+  lockWaitMs_ =
+      lockWaitMs >= 0 && lockWaitCapMs_ >= 0 ? std::min(lockWaitMs, lockWaitCapMs_) : lockWaitMs;
   const bool begun = Exec("BEGIN IMMEDIATE");
   lockWaitMs_ = -1;
   writing_ = begun;
@@ -659,6 +661,10 @@ bool Registry::DeleteKey(QStringView path) {
 
 void RegistryTestHooks::SetWriteFault(Registry& registry, WriteFault fault) {
   registry.writeFault_ = std::move(fault);
+}
+
+void RegistryTestHooks::ShortenLockWaits(Registry& registry, int ms) {
+  registry.lockWaitCapMs_ = ms;
 }
 
 void RegistryTestHooks::LimitFileSize(Registry& registry, int extraPages) {

@@ -15,6 +15,9 @@ struct RegistryTestHooks {
   static void SetWriteFault(Registry& registry, WriteFault fault);
   // Lets the file grow by at most that many pages, as a nearly full disk would.
   static void LimitFileSize(Registry& registry, int extraPages);
+  // A bounded wait for the write lock lasts at most ms, so that a test sees a refusal
+  // under a held lock without sitting out the user's whole wait.
+  static void ShortenLockWaits(Registry& registry, int ms);
 };
 
 }  // namespace quorlith

@@ -46,11 +46,15 @@ def base_name(city):
 def named(want, place):
     """Whether a geocoder's description names the place: the name as words of it,
     or one word spelt nearly alike (Ahmednagar, Aizawal)."""
-    if re.search(r'(^| )%s( |$)' % re.escape(want), place):
+    if ' %s ' % want in ' %s ' % place:
         return True
-    return ' ' not in want and any(
-        len(w) > 4 and difflib.SequenceMatcher(None, want, w).ratio() >= 0.85
-        for w in place.split())
+    return ' ' not in want and any(len(w) > 4 and alike(want, w) for w in place.split())
+
+
+def alike(a, b):
+    """Spelt nearly alike; quick_ratio bounds ratio from above at a fraction of its cost."""
+    m = difflib.SequenceMatcher(None, a, b)
+    return m.quick_ratio() >= 0.85 and m.ratio() >= 0.85
 
 
 class Verifier:
@@ -113,6 +117,7 @@ class Verifier:
             return
         lookup = {r['city']: r for r in read('zone_lookup.tsv')}
         real = {}
+        bad_days = {}  # (zone record, tz zone): the days they disagree, for all its cities
         for name, c in sorted(self.cities.items()):
             self.checked['clock'] += 1
             row = lookup.get(name)
@@ -127,8 +132,11 @@ class Verifier:
             if tz not in real:
                 real[tz] = tzrules.real_offsets(tz, *YEAR)
             zone = self.zones[c['zone']]
-            bad = [m for m in tzrules.mismatches(zone['rule'], real[tz])
-                   if not tzrules.is_model_day(zone['rule'], *m)]
+            if (c['zone'], tz) not in bad_days:
+                bad_days[(c['zone'], tz)] = [
+                    m for m in tzrules.mismatches(zone['rule'], real[tz])
+                    if not tzrules.is_model_day(zone['rule'], *m)]
+            bad = bad_days[(c['zone'], tz)]
             if bad:
                 errs = collections.Counter(s - r for _, s, r in bad)
                 self.disagree('clock', name, '%s %s %d' % (zone['std'], tz, len(bad)),
@@ -144,6 +152,10 @@ class Verifier:
         ports = {r['code']: r for r in read('airports.tsv')}
         second = {r['code']: r for r in read('airports_second.tsv')}
         abroad = {r['city'] for r in S.read_tsv('airport_exceptions.tsv')}
+        ranked = collections.defaultdict(list)  # country: its ports that could rank first
+        for q in ports.values():
+            if q['scheduled'] == 'yes' and q['type'] in TYPE_RANK:
+                ranked[q['country']].append((q, float(q['lat']), float(q['lon'])))
         for name, c in sorted(self.cities.items()):
             self.checked['airport'] += 1
             code, cc = c['airport'], self.iso2.get(name, '')
@@ -170,11 +182,9 @@ class Verifier:
                     code, p['country'], dist))
                 continue
 
-            better = [q for q in ports.values()
-                      if q['scheduled'] == 'yes' and q['type'] in TYPE_RANK and
-                      q['country'] == cc and TYPE_RANK[q['type']] < TYPE_RANK[p['type']] and
-                      abs(float(q['lat']) - lat) < 1 and
-                      S.km(lat, lon, float(q['lat']), float(q['lon'])) <= RANK_REACH_KM]
+            better = [q for q, q_lat, q_lon in ranked[cc]
+                      if TYPE_RANK[q['type']] < TYPE_RANK[p['type']] and
+                      abs(q_lat - lat) < 1 and S.km(lat, lon, q_lat, q_lon) <= RANK_REACH_KM]
             if better:
                 best = min(better, key=lambda q: (TYPE_RANK[q['type']], S.km(
                     lat, lon, float(q['lat']), float(q['lon']))))

@@ -119,6 +119,9 @@ INPUTS = [
     ("lone minus", "-"),
 ]
 
+# Thousands of characters reach a field as a person's would: pasted, in one insert.
+PASTED = {"5,000 characters"}
+
 NOT_A_NUMBER = re.compile(r"\b(nan|inf)\b", re.IGNORECASE)
 
 # The rates the seeds give, put back after a row of Currency Rates so that the next
@@ -258,7 +261,7 @@ class HostileInputTest(unittest.TestCase):
             else:
                 value = value.pattern.format(cell) if isinstance(value, Numbered) else value
                 d.send("type", id=other, text=value)
-        d.send("type", id=control, text=text)
+        d.send("paste" if label in PASTED else "type", id=control, text=text)
         self.assert_nothing_shows_nan(d, what, "dialog", control, typed)
         # A dialog without a Cancel button is cancelled with Escape, as a person would.
         if not d.send("click", id=button, check=False)["ok"]:
@@ -290,9 +293,9 @@ class HostileInputTest(unittest.TestCase):
             self.assert_nothing_shows_nan(d, f"the home view after {rows[-1][0]}", "main")
 
     def test_every_edit_takes_every_input(self):
-        # One driver per run of rows: typing 5,000 characters one key at a time is most of
-        # the time, and it is the driver's, not this script's. A part of the sweep that
-        # ctest runs beside the others runs its drivers one after the other.
+        # One driver per run of rows; typing a thousand characters one key at a time is
+        # most of the time, and it is the driver's, not this script's. A part of the sweep
+        # that ctest runs beside the others runs its drivers one after the other.
         workers = 1 if os.environ.get("QUORLITH_E2E_PART") else min(4, os.cpu_count() or 1)
         with concurrent.futures.ThreadPoolExecutor(workers) as pool:
             runs = [(rows, pool.submit(self.run_job, rows)) for rows in this_part(jobs())]

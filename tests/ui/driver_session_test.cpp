@@ -135,12 +135,16 @@ TEST_F(DriverSessionTest, EveryControlKindTakesUserInputAndBoxesNest) {
   auto* ok = Add<QPushButton>(&dialog, 1, 216);
   ok->setText(u"OK"_s);
   QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+  auto* limited = Add<QLineEdit>(&dialog, 1010, 240);
+  limited->setMaxLength(10);
 
   // Notifications that only a person's input raises.
   QList<int> activated;
   QStringList edited;
   QObject::connect(combo, &QComboBox::activated, [&](int row) { activated << row; });
   QObject::connect(edit, &QLineEdit::textEdited, [&](const QString& t) { edited << t; });
+  QStringList pasted;
+  QObject::connect(limited, &QLineEdit::textEdited, [&](const QString& t) { pasted << t; });
 
   const Exchange exchanges[] = {
       {"the dialog is the top window", R"({"op":"state"})",
@@ -158,6 +162,13 @@ TEST_F(DriverSessionTest, EveryControlKindTakesUserInputAndBoxesNest) {
       {"typing into an edit", R"({"op":"type","id":1003,"text":"Zürich 12"})", R"({"ok":true})"},
       {"typing into a read-only edit", R"({"op":"type","id":1004,"text":"x"})",
        R"({"ok":false,"error":"control 1004 is read-only"})"},
+      {"typing into an edit of ten", R"({"op":"type","id":1010,"text":"abc"})", R"({"ok":true})"},
+      {"pasting over it, cut at ten", R"({"op":"paste","id":1010,"text":"Genève 123456"})",
+       R"({"ok":true})"},
+      {"pasting into a read-only edit", R"({"op":"paste","id":1004,"text":"x"})",
+       R"({"ok":false,"error":"control 1004 is read-only"})"},
+      {"pasting into a button", R"({"op":"paste","id":1,"text":"x"})",
+       R"({"ok":false,"error":"control 1 cannot be typed into"})"},
       {"leap day in the date picker", R"({"op":"set_date","id":1005,"date":"2024-02-29"})",
        R"({"ok":true})"},
       {"hours and minutes", R"({"op":"set_time","id":1006,"time":"17:05"})", R"({"ok":true})"},
@@ -176,7 +187,8 @@ TEST_F(DriverSessionTest, EveryControlKindTakesUserInputAndBoxesNest) {
            {"id":1008,"kind":"button","text":"Warn","enabled":true},
            {"id":1009,"kind":"combo","text":"Only","items":["Only"],"selected":0,
             "enabled":false},
-           {"id":1,"kind":"button","text":"OK","enabled":true}]})"},
+           {"id":1,"kind":"button","text":"OK","enabled":true},
+           {"id":1010,"kind":"edit","text":"Genève 123","enabled":true,"readonly":false}]})"},
       {"a click that opens a box", R"({"op":"click","id":1008})", R"({"ok":true})"},
       // The box is the top window until its OK is clicked.
       {"the box above the dialog", R"({"op":"state"})",
@@ -203,6 +215,8 @@ TEST_F(DriverSessionTest, EveryControlKindTakesUserInputAndBoxesNest) {
   EXPECT_EQ(edited.value(edited.size() - 2), u"Zürich 12");
   EXPECT_EQ(edited.last(), u"");
   EXPECT_EQ(edit->text(), u"");
+  // The paste replaced the selection in one edit, as long as the field takes.
+  EXPECT_EQ(pasted, (QStringList{u"a"_s, u"ab"_s, u"abc"_s, u"Genève 123"_s}));
 }
 
 TEST_F(DriverSessionTest, AdvanceFiresDueTimersAndClockSetsTheMoment) {

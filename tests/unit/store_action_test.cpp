@@ -221,9 +221,12 @@ TEST_P(EveryOkTest, AKillAtAnyWriteLeavesTheStoreAsItWas) {
   RecordProperty("kill_points", killed);
 }
 
-// With another program in a write transaction, the OK gives up within the bound, once
-// for all its writes, names that program, stores nothing and keeps the dialog open.
+// With another program in a write transaction, the OK gives up after one wait for all
+// its writes, names that program, stores nothing and keeps the dialog open. The wait is
+// shortened here; the end-to-end lock test sits out the user's whole wait.
 TEST_P(EveryOkTest, AHeldLockIsOneBoundedRefusalThatStoresNothing) {
+  constexpr std::chrono::milliseconds kWait(400);
+  RegistryTestHooks::ShortenLockWaits(*registry_, int(kWait.count()));
   const QString before = Dump();
   const pid_t holder = HoldLock();
   ASSERT_GT(holder, 0);
@@ -233,7 +236,8 @@ TEST_P(EveryOkTest, AHeldLockIsOneBoundedRefusalThatStoresNothing) {
   ::kill(holder, SIGKILL);
   waitpid(holder, nullptr, 0);
   EXPECT_FALSE(closes) << "the dialog closed as if it had stored";
-  EXPECT_LT(waited, std::chrono::milliseconds(kUserActionLockWaitMs + 1500));
+  EXPECT_GE(waited, kWait) << "did not wait for the lock";
+  EXPECT_LT(waited, 2 * kWait) << "waited more than once";
   ASSERT_EQ(messages_.messages.size(), 1u);
   const QString& text = messages_.messages[0].text;
   EXPECT_TRUE(text.contains(u"in use by another program ("_s)) << text.toStdString();
