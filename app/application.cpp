@@ -14,6 +14,7 @@
 #include "app/zone_refresh.h"
 #include "display/colors.h"
 #include "platform/clock.h"
+#include "platform/font_configuration.h"
 #include "platform/message.h"
 #include "platform/message_box.h"
 #include "platform/paint.h"
@@ -110,6 +111,7 @@ void InstallUserInterface(QApplication& application) {
   QGuiApplication::setDesktopFileName(QStringLiteral("quorlith"));
   SetMessagePresenter(&presenter);
   InstallPaintedAccessibility();
+  AwaitFontConfiguration();  // before any text is measured
 }
 
 }  // namespace quorlith

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <future>
+#include <system_error>
 
 #include "app/first_start.h"
 #include "app/import_rates.h"
@@ -22,6 +24,24 @@ namespace quorlith {
 namespace {
 
 using StoreError = Registry::StoreError;
+
+struct CheckAhead {
+  QString path;
+  std::future<std::optional<Registry::SoundFile>> result;
+};
+
+CheckAhead& PendingCheckAhead() {
+  static CheckAhead pending;
+  return pending;
+}
+
+// What the check started ahead found of path: once, and only for the file it checked.
+std::optional<Registry::SoundFile> TakeCheckAhead(const QString& path) {
+  CheckAhead& pending = PendingCheckAhead();
+  if (!pending.result.valid()) return std::nullopt;
+  std::optional<Registry::SoundFile> sound = pending.result.get();
+  return pending.path == path ? sound : std::nullopt;
+}
 
 bool AskToWaitForLock(const QString& storePath, const std::optional<Registry::LockHolder>& holder) {
   const QStringList buttons{QString::fromUtf16(kWaitButton), QString::fromUtf16(kQuitButton)};
@@ -45,7 +65,9 @@ std::unique_ptr<Registry> OpenWithLockQuestion(const QString& path,
                           return AskToWaitForLock(path, holder);
                         },
                         kStartupLockPatienceMs,
-                        {.quickCheckFirst = true, .takeEmptyFile = SeedsWaiting()});
+                        {.quickCheckFirst = true,
+                         .checkedAhead = TakeCheckAhead(path),
+                         .takeEmptyFile = SeedsWaiting()});
 }
 
 // "<file>.damaged-20261222-093000", with "-2", "-3", ... if that is taken.
@@ -117,6 +139,16 @@ bool IsDamage(StoreError code) {
 }
 
 }  // namespace
+
+void StartStoreCheckAhead() {
+  CheckAhead& pending = PendingCheckAhead();
+  pending.path = StoreFilePath();
+  try {
+    pending.result = std::async(std::launch::async, &Registry::CheckAhead, pending.path);
+  } catch (const std::system_error&) {
+    // No thread to be had: the store is checked as it is opened.
+  }
+}
 
 std::unique_ptr<Registry> OpenStoreAtStartup(const QString& packagedSeedFolder) {
   const QString path = StoreFilePath();

@@ -13,6 +13,12 @@ namespace quorlith {
 // How long a lock held by another program is waited for before the user is asked.
 inline constexpr int kStartupLockPatienceMs = 2000;
 
+// Starts the quick check of <home>/registry.sqlite3 on a thread of its own, so that it
+// runs while the display is opened and the window built; OpenStoreAtStartup waits for
+// it and does not check that file again. Call it once the home folder is known, before
+// anything is written to the store.
+void StartStoreCheckAhead();
+
 // Opens <home>/registry.sqlite3 for the start-up and checks it with SQLite's quick check.
 // A lock held by another program is waited for about 2 s, then the user may wait on or
 // quit; a damaged or foreign file may be put aside under a dated name (never deleted),

@@ -6,11 +6,13 @@
 #include <optional>
 
 #include "app/application.h"
+#include "app/bootstrap.h"
 #include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/first_start.h"
 #include "app/main_frame.h"
 #include "app/update_zones.h"
+#include "platform/font_configuration.h"
 #include "platform/home.h"
 #include "platform/message.h"
 #include "store/zone_source.h"
@@ -26,6 +28,9 @@ int main(int argc, char** argv) {
         stderr);
     return kNoDisplay;
   }
+  // Read while the display is opened: the store's check and the font configuration.
+  StartStoreCheckAhead();
+  StartReadingFontConfiguration();
   PrepareDesktopScale();
   const std::unique_ptr<QApplication> application = OpenDisplay(argc, argv, CMainFrame::kFixedSize);
   QCoreApplication::setApplicationName(QStringLiteral("Quorlith"));

@@ -35,7 +35,8 @@ int RunOnStore(const char* option, QTextStream& err, const std::function<int()>&
   // A damaged, empty or locked store is never put aside, initialised or waited for.
   Registry::OpenFailure failure;
   std::unique_ptr<Registry> registry = Registry::Open(
-      StoreFilePath(), &failure, nullptr, 0, {.quickCheckFirst = true, .takeEmptyFile = false});
+      StoreFilePath(), &failure, nullptr, 0,
+      {.quickCheckFirst = true, .checkedAhead = std::nullopt, .takeEmptyFile = false});
   if (!registry) {
     err << "quorlith: cannot open its data file " << StoreFilePath() << " (" << failure.detail
         << "); the file has been left as it is." << Qt::endl;

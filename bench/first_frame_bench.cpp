@@ -1,7 +1,8 @@
 // What a user feels at start: from the program's exec to its main window's first painted
 // frame, on an X server (Xvfb), against a minimal Qt program that shows one window of the
-// same size. The two are started in turns, each a process of its own on a store that is
-// already there (a later start), and the medians and their ratio printed:
+// same size at the desktop scale ours chose, so that both paint the same pixels. The two are
+// started in turns, each a process of its own on a store that is already there (a later start), and
+// the medians and their ratio printed:
 //   first_frame ours_ms floor_ms ratio
 // Run: build-release/bench/first_frame_bench [runs]   (needs /usr/bin/Xvfb)
 
@@ -29,6 +30,7 @@
 #include "app/display_check.h"
 #include "app/main_frame.h"
 #include "bench/bench_homes.h"
+#include "platform/font_configuration.h"
 #include "platform/home.h"
 #include "platform/registry.h"
 
@@ -49,7 +51,8 @@ double NowMs() {
 int RunChild(const std::string& role, int argc, char** argv) {
   const auto report = [](QWidget& window) {
     quorlith::AfterFirstFrame(window, [&window] {
-      std::printf("%.3f %d %d\n", NowMs(), window.width(), window.height());
+      std::printf("%.3f %d %d %d\n", NowMs(), window.width(), window.height(),
+                  qRound(window.devicePixelRatioF()));
       std::fflush(stdout);
       QCoreApplication::exit(0);
     });
@@ -65,6 +68,8 @@ int RunChild(const std::string& role, int argc, char** argv) {
     report(window);
     return application.exec();
   }
+  quorlith::StartStoreCheckAhead();
+  quorlith::StartReadingFontConfiguration();
   quorlith::PrepareDesktopScale();
   // As the program opens it: the desktop scale chosen from the screen first.
   const std::unique_ptr<QApplication> application =
@@ -81,10 +86,13 @@ struct Sample {
   double ms = -1;
   int width = 0;
   int height = 0;
+  int scale = 1;
 };
 
+// scale: the desktop scale the floor's window is shown at, the one ours chose, so that
+// both paint the same device pixels.
 Sample Start(const std::string& role, const std::string& display, const std::string& home,
-             const std::string& size) {
+             const std::string& size, int scale = 1) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e)
     if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0)
@@ -93,6 +101,7 @@ Sample Start(const std::string& role, const std::string& display, const std::str
   env.push_back("QT_QPA_PLATFORM=xcb");
   env.push_back(std::string(kRole) + '=' + role);
   env.push_back(std::string(kSize) + '=' + size);
+  if (role == "floor" && scale > 1) env.push_back("QT_SCALE_FACTOR=" + std::to_string(scale));
   env.push_back("QUORLITH_HOME=" + home);
   std::vector<char*> envp;
   for (std::string& e : env) envp.push_back(e.data());
@@ -115,7 +124,8 @@ Sample Start(const std::string& role, const std::string& display, const std::str
     char line[128] = {};
     const ssize_t n = read(out[0], line, sizeof line - 1);
     double at = 0;
-    if (n > 0 && std::sscanf(line, "%lf %d %d", &at, &sample.width, &sample.height) == 3)
+    if (n > 0 &&
+        std::sscanf(line, "%lf %d %d %d", &at, &sample.width, &sample.height, &sample.scale) == 4)
       sample.ms = at - started;
     int status = 0;
     waitpid(pid, &status, 0);
@@ -173,12 +183,13 @@ int main(int argc, char** argv) {
   // The first start of each kind is not counted: it fills the disk cache.
   const Sample size = Start("ours", display, homePath, "");
   const std::string wxh = std::to_string(size.width) + "x" + std::to_string(size.height);
-  Start("floor", display, homePath, wxh);
+  Start("floor", display, homePath, wxh, size.scale);
   std::vector<double> ours;
   std::vector<double> floor;
   for (int run = 0; run < runs; ++run) {
     if (const Sample s = Start("ours", display, homePath, wxh); s.ms >= 0) ours.push_back(s.ms);
-    if (const Sample s = Start("floor", display, homePath, wxh); s.ms >= 0) floor.push_back(s.ms);
+    if (const Sample s = Start("floor", display, homePath, wxh, size.scale); s.ms >= 0)
+      floor.push_back(s.ms);
   }
   kill(server, SIGTERM);
   waitpid(server, nullptr, 0);
@@ -188,7 +199,7 @@ int main(int argc, char** argv) {
   }
   const double o = Median(ours);
   const double f = Median(floor);
-  std::printf("first_frame %.2f %.2f %.2f (window %s, %d runs each)\n", o, f, o / f, wxh.c_str(),
-              int(ours.size()));
+  std::printf("first_frame %.2f %.2f %.2f (window %s at scale %d, %d runs each)\n", o, f, o / f,
+              wxh.c_str(), size.scale, int(ours.size()));
   return 0;
 }

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/application.h"
+#include "app/bootstrap.h"
 #include "app/main_frame.h"
 #include "driver/driver_session.h"
 #include "driver/request_fields.h"
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(u"Quorlith"_s);
   InstallUserInterface(application);
   SetHomeFolder(options->home);
+  StartStoreCheckAhead();  // as the program does
 
   std::optional<FixedClock> clock;
   if (options->local) clock.emplace(*options->local, *options->utc);

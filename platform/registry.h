@@ -65,14 +65,29 @@ class Registry {
     int sqliteCode = 0;  // SQLite's result code, 0 where the failure was not SQLite's
   };
 
+  // A store file by identity, so that a file put in its place is not taken for it.
+  struct SoundFile {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    friend bool operator==(const SoundFile&, const SoundFile&) = default;
+  };
+  static std::optional<SoundFile> FileIdentity(const QString& file);
+
   // What Open asks of a file that is there already, before anything in it is written.
   struct OpenChecks {
     // SQLite's quick check; a file that fails it is Damaged, and left byte for byte as
     // it was (not even its journal mode is set).
     bool quickCheckFirst = false;
+    // What CheckAhead found sound: the quick check is not run again on that same file.
+    std::optional<SoundFile> checkedAhead;
     // Whether a file of no bytes becomes a new store; else it is NotAStore.
     bool takeEmptyFile = true;
   };
+  // An existing store of ours that passed the quick check on a connection of its own
+  // (CheckAhead), so that the check can run on another thread while the program starts.
+  // Nothing is written. nullopt where it is not known sound (missing, empty, foreign,
+  // damaged, locked): Open's own check then tells which.
+  static std::optional<SoundFile> CheckAhead(const QString& file);
   // Opens the store file, creating it (and its folder) if needed. On failure returns
   // nullptr and says why; an existing file is never changed or removed then. With a busy
   // handler, locks met while opening are waited for as SetBusyHandler says.

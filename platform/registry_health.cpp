@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QFile>
 #include <chrono>
@@ -37,18 +38,29 @@ bool Registry::CheckIntegrity(QString* detail) {
   return result.trimmed() == u"ok"_s;
 }
 
-bool Registry::QuickCheck(QString* detail) {
+bool QuickCheckOf(sqlite3* db, QString* detail) {
   QString result;
   int rc = SQLITE_OK;
-  if (const Statement st = Prepare(db_.get(), "PRAGMA quick_check", 0, &rc)) {
+  if (const Statement st = Prepare(db, "PRAGMA quick_check", 0, &rc)) {
     while ((rc = sqlite3_step(st.get())) == SQLITE_ROW)
       result += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0))) +
                 u'\n';
   }
   // A page too broken to walk stops the check itself.
-  if (rc != SQLITE_DONE) result += QString::fromUtf8(sqlite3_errmsg(db_.get()));
+  if (rc != SQLITE_DONE) result += QString::fromUtf8(sqlite3_errmsg(db));
   if (detail) *detail = result.trimmed();
   return result.trimmed() == u"ok"_s;
+}
+
+bool Registry::QuickCheck(QString* detail) {
+  return QuickCheckOf(db_.get(), detail);
+}
+
+std::optional<Registry::SoundFile> Registry::FileIdentity(const QString& file) {
+  struct stat info = {};
+  if (::stat(QFile::encodeName(file).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+    return std::nullopt;
+  return SoundFile{uint64_t(info.st_dev), uint64_t(info.st_ino)};
 }
 
 void Registry::SetBusyHandler(BusyHandler onBusy, int patienceMs) {

@@ -54,7 +54,8 @@ struct Registry::OpenSteps {
     sqlite3* const connection = registry->db_.get();
     Header header;
     if (!RefuseReadOnly(connection, why) || !ReadHeader(connection, header, why) ||
-        !IsOurs(header, why) || (checks.quickCheckFirst && !IsSound(*registry, header, why)) ||
+        !IsOurs(header, why) ||
+        (checks.quickCheckFirst && !IsSound(*registry, header, checks.checkedAhead, why)) ||
         !Configure(*registry, why))
       return nullptr;
     if (header.tables == 0 && !CreateTables(*registry, why)) return nullptr;
@@ -101,7 +102,9 @@ struct Registry::OpenSteps {
     return false;
   }
 
-  static bool IsSound(Registry& registry, const Header& header, OpenFailure& why) {
+  static bool IsSound(Registry& registry, const Header& header,
+                      const std::optional<SoundFile>& checkedAhead, OpenFailure& why) {
+    if (checkedAhead && FileIdentity(registry.file_) == checkedAhead) return true;
     QString detail;
     if (header.tables == 0 || registry.QuickCheck(&detail)) return true;
     why = {StoreError::Damaged, detail};
@@ -212,6 +215,21 @@ std::unique_ptr<Registry> Registry::Open(const QString& file, OpenFailure* failu
       OpenSteps::Run(file, std::move(onBusy), patienceMs, checks, why);
   if (!registry && failure) *failure = why;
   return registry;
+}
+
+std::optional<Registry::SoundFile> Registry::CheckAhead(const QString& file) {
+  const std::optional<SoundFile> identity = FileIdentity(file);
+  if (!identity || QFileInfo(file).size() == 0) return std::nullopt;
+  // As Open connects, so that closing leaves the file and its journals as Open's would;
+  // never created, and a lock held elsewhere is not waited for.
+  OpenFailure why;
+  const Database db = OpenSteps::Connect(file, why, SQLITE_OPEN_READWRITE);
+  if (!db) return std::nullopt;
+  OpenSteps::Header header;
+  if (!OpenSteps::ReadHeader(db.get(), header, why) || header.applicationId != kApplicationId ||
+      header.tables <= 0 || !QuickCheckOf(db.get(), nullptr))
+    return std::nullopt;
+  return identity;
 }
 
 std::unique_ptr<Registry> Registry::OpenForReading(const QString& file, OpenFailure* failure) {

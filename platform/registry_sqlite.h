@@ -21,4 +21,7 @@ Statement Prepare(sqlite3* db, const char* sql, unsigned flags = 0, int* rc = nu
 
 Registry::StoreError ErrorOf(int rc);
 
+// SQLite's quick check of db: true when it says "ok", else *detail says what it found.
+bool QuickCheckOf(sqlite3* db, QString* detail);
+
 }  // namespace quorlith

@@ -14,4 +14,9 @@ namespace quorlith {
 // changed; the toolkit's options in it (-platform, -display) are heeded.
 void ChooseDesktopScale(int argc, char** argv, QSize windowSize);
 
+// The primary screen's available size as the toolkit gives it, through a short-lived
+// application object of its own (about ten milliseconds on X11); empty where the toolkit
+// takes a platform other than X11. No application object may exist.
+QSize ToolkitAvailableSize(int argc, char** argv);
+
 }  // namespace quorlith

@@ -18,6 +18,8 @@ target_sources(quorlith_core PRIVATE
 target_sources(quorlith_ui PRIVATE
   platform/date_picker.cpp
   platform/edit_text.cpp
+  platform/field_lines.cpp
+  platform/font_configuration.cpp
   platform/list_box.cpp
   platform/message_box.cpp
   platform/paint.cpp
@@ -26,6 +28,7 @@ target_sources(quorlith_ui PRIVATE
   platform/picker_combo.cpp
   platform/resources.cpp
   platform/screen_scale.cpp
+  platform/x11_screen.cpp
   platform/sorted_rows.cpp
   platform/uniform_rows.cpp
 )

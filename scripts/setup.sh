@@ -6,7 +6,7 @@ sudo=""
 # clang and its runtimes build the fuzz targets (tests/fuzz); Xvfb, the accessibility
 # bus and Atspi's Python binding run the screen-reader check (tests/atspi).
 packages=(cmake g++ make python3 qt6-base-dev libqt6opengl6-dev libgl-dev libsqlite3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 locales clang-format
+  libxcb1-dev libxcb-randr0-dev libfontconfig-dev pkgconf libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 locales clang-format
   qt6-base-private-dev appstream desktop-file-utils groff-base dpkg-dev file lintian
   weston qt6-wayland clang libclang-rt-dev xvfb dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
 missing=()

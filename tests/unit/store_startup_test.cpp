@@ -2,6 +2,7 @@
 // process, a folder that cannot be written.
 
 #include <gtest/gtest.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -128,6 +129,58 @@ TEST_F(StoreStartupTest, AForeignFileIsNamedForWhatItIs) {
   test::WriteFileBytes(StoreFilePath(), QByteArray("not a store at all\n").repeated(64));
   EXPECT_FALSE(OpenStoreAtStartup(QString()));
   EXPECT_TRUE(OnlyMessage().text.contains(u"is not a Quorlith data file"_s));
+}
+
+// The quick check made ahead, on a thread of its own while the display opens: it vouches
+// only for a sound store of ours, and only for that same file.
+TEST_F(StoreStartupTest, TheCheckAheadVouchesOnlyForASoundStore) {
+  FillAndClose();
+  const QString path = StoreFilePath();
+  const QByteArray sound = ReadBytes(path);
+  EXPECT_EQ(Registry::CheckAhead(path), Registry::FileIdentity(path)) << "a sound store";
+  struct Case {
+    const char* what;
+    QByteArray bytes;  // the file's content; none at all where null
+  };
+  QByteArray damaged = sound;
+  damaged.replace(damaged.size() / 2 / 4096 * 4096, 8192, QByteArray(8192, '\x5A'));
+  const Case cases[] = {{"a damaged page", damaged},
+                        {"a foreign file", QByteArray("not a store\n").repeated(400)},
+                        {"an empty file", QByteArray("")},
+                        {"no file", QByteArray()}};
+  for (const Case& c : cases) {
+    QFile::remove(path);
+    if (!c.bytes.isNull()) test::WriteFileBytes(path, c.bytes);
+    EXPECT_EQ(Registry::CheckAhead(path), std::nullopt) << c.what;
+    EXPECT_EQ(ReadBytes(path), c.bytes) << c.what << ": left as it was";
+    EXPECT_EQ(test::FileExists(path), !c.bytes.isNull()) << c.what << ": never made";
+  }
+}
+
+TEST_F(StoreStartupTest, ADamagedFilePutInPlaceOfTheCheckedOneIsStillFound) {
+  FillAndClose();
+  const QString path = StoreFilePath();
+  const std::optional<Registry::SoundFile> checked = Registry::CheckAhead(path);
+  ASSERT_TRUE(checked);
+  QByteArray damaged = ReadBytes(path);
+  damaged.replace(damaged.size() / 2 / 4096 * 4096, 8192, QByteArray(8192, '\x5A'));
+  test::WriteFileBytes(path + u".new"_s, damaged);
+  ASSERT_EQ(::rename(QFile::encodeName(path + u".new"_s).constData(),
+                     QFile::encodeName(path).constData()),
+            0);
+  Registry::OpenFailure failure;
+  EXPECT_FALSE(Registry::Open(path, &failure, nullptr, 0,
+                              {.quickCheckFirst = true, .checkedAhead = checked}));
+  EXPECT_EQ(failure.code, Registry::StoreError::Damaged);
+  EXPECT_EQ(ReadBytes(path), damaged);
+}
+
+TEST_F(StoreStartupTest, AStoreCheckedAheadOpensWithoutAWord) {
+  FillAndClose();
+  StartStoreCheckAhead();
+  std::unique_ptr<Registry> registry = OpenStoreAtStartup(QString());
+  ASSERT_TRUE(registry);
+  EXPECT_TRUE(messages_.messages.empty());
 }
 
 // Another process holds the write lock, as a program editing the file would.
