@@ -13,8 +13,11 @@ namespace quorlith {
 namespace {
 
 constexpr WinRect kFrame{20, 70, 230, 220};
-// Drawn after the frame, over its top edge.
+// Drawn after the frame, over its top edge, which stops this far from it each side: the
+// picture stands in a gap of the edge, as a frame's caption does, instead of the edge
+// running into it.
 constexpr WinRect kPicture{100, 50, 150, 100};
+constexpr int kPictureGap = 3;
 constexpr int kLabelX = 25;
 constexpr int kValueX = 105;
 constexpr int kRowY[] = {110, 130, 150, 170, 190};
@@ -44,7 +47,9 @@ void CMoonPhaseDlg::Paint(PaintDc& dc) {
 
   dc.SetTextColor(colors.text);
   dc.DrawFrame(kFrame);
-  dc.SetBkColor(colors.background);
+  dc.FillSolidRect(
+      {kPicture.left - kPictureGap, kFrame.top, kPicture.right + kPictureGap, kFrame.top + 1},
+      colors.background);
   dc.SetTextColor(colors.text);
   for (int row = 0; row < 5; ++row)
     dc.TextOut(kLabelX, kRowY[row], QString::fromUtf16(kLabels[row]));

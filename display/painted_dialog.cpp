@@ -25,6 +25,11 @@ namespace {
 
 constexpr int kIconSize = 32;
 
+// The toolkit keeps two pixels each side of an edit's text, two more than the handheld's
+// edit did, which cut values that fitted there ("0.0063501" in a rate field). One stays on
+// the left, so that the text stands a pixel clear of the frame at every desktop scale.
+constexpr QMargins kFieldTextMargins{-1, 0, -2, 0};
+
 // The handheld's fields held their longest values ("0.00635012", "USA (US Dollar)") in
 // its narrower system font; ours, at the same height, needs about a tenth more width.
 QFont FieldFont() {
@@ -60,9 +65,7 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
     case ControlKind::Edit: {
       auto* edit = new QLineEdit(text, parent);
       edit->setReadOnly(c.styles & kStyleReadOnly);
-      // The toolkit keeps two more pixels each side than the handheld's edit did, which
-      // cut values that fitted there ("0.0063501" in a rate field).
-      edit->setTextMargins(-2, 0, -2, 0);
+      edit->setTextMargins(kFieldTextMargins);
       edit->setFont(FieldFont());
       return edit;
     }
@@ -78,7 +81,7 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
       combo->setEditable(editable);
       combo->setFont(FieldFont());
       if (combo->isEditable()) {
-        combo->lineEdit()->setTextMargins(-2, 0, -2, 0);
+        combo->lineEdit()->setTextMargins(kFieldTextMargins);
         combo->setInsertPolicy(QComboBox::NoInsert);
         // A chosen row shows from its start, not scrolled to the caret at its end.
         QObject::connect(combo, &QComboBox::currentIndexChanged, combo,

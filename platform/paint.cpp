@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "platform/field_lines.h"
 #include "platform/painted_accessibility.h"
 
 namespace quorlith {
@@ -106,10 +107,15 @@ void PaintDc::FillSolidRect(const WinRect& rect, Rgb color) {
 
 void PaintDc::TextOut(int x, int y, const QString& text) {
   const QFontMetrics metrics(font_);
-  painter_.fillRect(QRect(x, y, TextWidth(*widths_, metrics, text), metrics.height()),
-                    ToQColor(background_));
+  const int width = TextWidth(*widths_, metrics, text);
+  int top = y;
+  if (painted_) {
+    if (!fieldLines_) fieldLines_ = std::make_unique<FieldLines>(painted_);
+    top = fieldLines_->TopOnLine(QRect(x, y, width, metrics.height()), metrics.ascent());
+  }
+  painter_.fillRect(QRect(x, top, width, metrics.height()), ToQColor(background_));
   painter_.setPen(ToQColor(text_));
-  painter_.drawText(QPoint(x, y + metrics.ascent()), text);
+  painter_.drawText(QPoint(x, top + metrics.ascent()), text);
   Journal(text, x, y);
 }
 

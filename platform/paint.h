@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPoint>
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "platform/rgb.h"
@@ -18,6 +19,8 @@ class QPainter;
 class QWidget;
 
 namespace quorlith {
+
+class FieldLines;
 
 struct WinRect {
   int left = 0;
@@ -84,7 +87,8 @@ class PaintDc {
   // Fills with a solid colour, which also becomes the text background.
   void FillSolidRect(const WinRect& rect, Rgb color);
   // The text with its top-left at (x, y), each character cell filled with the text
-  // background; not clipped.
+  // background; not clipped. In a painted window a text beside one of its fields is
+  // moved up or down onto the field's baseline (field_lines.h); it is recorded at (x, y).
   void TextOut(int x, int y, const QString& text);
   // One line, left and top aligned inside the rectangle and clipped to it.
   void DrawTextInBox(const WinRect& box, const QString& text);
@@ -112,7 +116,8 @@ class PaintDc {
   void Journal(const QString& text, int x, int y);
 
   QPainter& painter_;
-  QWidget* painted_ = nullptr;  // the widget painted, when a painted window holds it
+  QWidget* painted_ = nullptr;              // the widget painted, when a painted window holds it
+  std::unique_ptr<FieldLines> fieldLines_;  // of painted_, measured at its first text
   std::vector<PaintedText> drawn_;
   std::vector<PaintedPicture> pictures_;
   QFont font_;

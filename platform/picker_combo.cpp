@@ -3,8 +3,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHelpEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOptionComboBox>
+#include <QToolTip>
 #include <algorithm>
 
 #include "platform/sorted_rows.h"
@@ -50,6 +54,36 @@ PickerCombo::PickerCombo(QWidget* parent) : QComboBox(parent) {
   setStyle(BoundedStyle());
   setMaxVisibleItems(kVisibleRows);
   setToolTip(QStringLiteral("Type the first letters of a row to jump to it"));
+}
+
+int PickerCombo::TextRoom() const {
+  if (const QLineEdit* edit = lineEdit()) {
+    // QLineEdit keeps two pixels of its own each side, inside its margins.
+    const QMargins margins = edit->textMargins();
+    return edit->width() - margins.left() - margins.right() - 4;
+  }
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  // The row is drawn a pixel in from each side of the field.
+  return style()
+             ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this)
+             .width() -
+         2;
+}
+
+QString PickerCombo::ToolTipText() const {
+  const QString row = currentText();
+  if (row.isEmpty() || fontMetrics().horizontalAdvance(row) <= TextRoom()) return toolTip();
+  return row + u'\n' + toolTip();
+}
+
+bool PickerCombo::event(QEvent* event) {
+  // Built when asked for, so choosing rows measures nothing.
+  if (event->type() == QEvent::ToolTip && !toolTip().isEmpty()) {
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), ToolTipText(), this);
+    return true;
+  }
+  return QComboBox::event(event);
 }
 
 void PickerCombo::showPopup() {

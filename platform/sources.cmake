@@ -18,6 +18,7 @@ target_sources(quorlith_core PRIVATE
 target_sources(quorlith_ui PRIVATE
   platform/date_picker.cpp
   platform/edit_text.cpp
+  platform/field_lines.cpp
   platform/font_configuration.cpp
   platform/list_box.cpp
   platform/message_box.cpp

@@ -103,9 +103,11 @@ class MoonPhaseDialogTest(unittest.TestCase):
                         cells[bitmap], SAMPLE)
                     if wrong:
                         self.fail(f"{len(wrong)} pixels differ, first {wrong[:5]}")
-            # Just outside the cell: the background, and the data frame beside the picture.
+            # Just outside the cell: the background, and the data frame's top edge, which
+            # stops three pixels short of the picture each side.
             outside = {(99, 60): WHITE, (150, 60): WHITE, (125, 49): WHITE, (125, 100): WHITE,
-                       (99, 70): BLACK, (150, 70): BLACK, (20, 70): BLACK, (229, 219): BLACK}
+                       (99, 70): WHITE, (97, 70): WHITE, (150, 70): WHITE, (152, 70): WHITE,
+                       (96, 70): BLACK, (153, 70): BLACK, (20, 70): BLACK, (229, 219): BLACK}
             for (x, y), color in outside.items():
                 with self.subTest(x=x, y=y):
                     self.assertEqual(d.send("pixel", x=x, y=y)["color"], color)

@@ -102,13 +102,15 @@ TEST_P(MoonPhaseColorsTest, FrameEdgesInTheTextColourOnTheBackground) {
   } pixels[] = {
       {5, 5, background},     {19, 150, background}, {21, 150, background}, {20, 70, text},
       {229, 70, text},        {20, 219, text},       {229, 219, text},      {20, 150, text},
-      {229, 150, text},       {60, 70, text},        {99, 70, text},        {150, 70, text},
+      {229, 150, text},       {60, 70, text},        {96, 70, text},        {153, 70, text},
+      {97, 70, background},   {99, 70, background},  {150, 70, background}, {152, 70, background},
       {60, 219, text},        {120, 219, text},      {60, 220, background}, {60, 69, background},
       {228, 150, background}, {60, 100, background},
   };
   for (const auto& p : pixels)
     EXPECT_EQ(test::PixelName(shot, p.x, p.y), p.color) << p.x << "," << p.y;
-  // The picture is drawn last, over the top edge between x = 100 and 149.
+  // The picture is drawn last, over the top edge between x = 100 and 149, in a gap of the
+  // edge three pixels wider each side.
   EXPECT_EQ(PictureMismatches(shot, LoadBitmapResource(183)), 0);
 }
 

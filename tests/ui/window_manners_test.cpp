@@ -5,14 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QToolTip>
 #include <tuple>
 
 #include "app/command_table.h"
@@ -200,6 +203,78 @@ TEST_P(ScaledTextTest, CurrencyRatesShowsItsLongestRateAndRowWhole) {
   EXPECT_LE(InkWidth(edit->text(), edit->font(), scale), TextRoomOf(edit)) << "scale " << scale;
   EXPECT_LE(InkWidth(picker->currentText(), picker->font(), scale), TextRoomOf(picker))
       << "scale " << scale;
+}
+
+// How many device pixels of background stand between the field's left frame and its
+// text's ink, on the row where the ink begins: the field drawn against itself emptied.
+int LeftGapOfText(QWidget* field, QLineEdit* edit) {
+  const QString text = edit->text();
+  const QImage with = test::Grab(field);
+  edit->setText(QString());
+  const QImage without = test::Grab(field);
+  edit->setText(text);
+  edit->setCursorPosition(0);
+  int left = with.width();
+  int row = -1;
+  for (int x = 0; x < with.width() && row < 0; ++x)
+    for (int y = 0; y < with.height(); ++y)
+      if (std::abs(qGray(with.pixel(x, y)) - qGray(without.pixel(x, y))) > 60) {
+        left = x;
+        row = y;
+        break;
+      }
+  int frame = -1;
+  for (int x = 0; x < left; ++x)
+    if (qGray(without.pixel(x, row)) < 200) frame = x;
+  return left - frame - 1;
+}
+
+// At every scale an edit's text keeps a handheld pixel or more clear of its frame.
+TEST_P(ScaledTextTest, EditTextStandsClearOfItsFrame) {
+  const int scale = GetParam();
+  test::SetDesktopScale(scale);
+  WriteString(u"Countries\\USA"_s, u"Currency", u"US Dollar"_s);
+  WriteString(u"Countries\\USA"_s, u"Rate", u"0.00635012"_s);
+  WriteNumber(u"Countries", u"Count", 1);
+  CCurrencyRatesDlg dialog;
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  // No caret in either picture.
+  dialog.ControlAs<QWidget>(1)->setFocus();
+  auto* edit = dialog.ControlAs<QLineEdit>(CCurrencyRatesDlg::kRateIds[0]);
+  auto* picker = dialog.ControlAs<QComboBox>(CCurrencyRatesDlg::kPickerIds[0]);
+  EXPECT_GE(LeftGapOfText(edit, edit), scale) << "rate, scale " << scale;
+  EXPECT_GE(LeftGapOfText(picker, picker->lineEdit()), scale) << "picker, scale " << scale;
+}
+
+// No field of the template could hold the longest currency rows (216 pixels of ink for
+// Trinidad and Tobago's in a field of 73), so the one shown is whole in the tooltip that
+// hovering over the field brings; a row that fits is not repeated there.
+TEST_P(ScaledTextTest, ACurrencyRowTooLongForItsFieldIsWholeInItsTooltip) {
+  const int scale = GetParam();
+  test::SetDesktopScale(scale);
+  const QString longest = u"Trinidad and Tobago (Trinidad and Tobago Dollar)"_s;
+  WriteString(u"Countries\\USA"_s, u"Currency", u"US Dollar"_s);
+  WriteString(u"Countries\\Trinidad and Tobago"_s, u"Currency", u"Trinidad and Tobago Dollar"_s);
+  WriteNumber(u"Countries", u"Count", 2);
+  CCurrencyRatesDlg dialog;
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  auto* picker = dialog.ControlAs<QComboBox>(CCurrencyRatesDlg::kPickerIds[0]);
+  const auto hover = [&] {
+    QWidget* field = picker->lineEdit();
+    const QPoint at = field->rect().center();
+    QHelpEvent event(QEvent::ToolTip, at, field->mapToGlobal(at));
+    QApplication::sendEvent(field, &event);
+    return QToolTip::text();
+  };
+  picker->setCurrentIndex(picker->findText(longest));
+  ASSERT_GT(InkWidth(longest, picker->font(), scale), TextRoomOf(picker));
+  EXPECT_TRUE(hover().startsWith(longest + u'\n')) << hover().toStdString();
+  picker->setCurrentIndex(picker->findText(u"USA (US Dollar)"_s));
+  EXPECT_FALSE(hover().contains(u"USA"_s)) << hover().toStdString();
+  EXPECT_FALSE(hover().isEmpty()) << "the hint that typing jumps stays";
+  QToolTip::hideText();
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachDesktopScale, ScaledTextTest, ::testing::Values(1, 2, 3));
