@@ -74,7 +74,7 @@ std::function<void()> AboutBoxReads(RatioContext& context) {
   };
 }
 
-// Time Information shows what it computes from eleven values of the store, read in one
+// Time Information shows what it computes from up to sixteen values of the store, read in one
 // snapshot: the current city's name, the working date, the twilight angles, the city's
 // place and zone, and its zone's bias and daylight rule. Its floor reads them by prepared
 // SELECTs of keys known beforehand, in one read transaction (and computes nothing).
