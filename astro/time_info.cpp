@@ -18,9 +18,10 @@ SystemTime ReadWorkingDate() {
   uint32_t day = 0;
   uint32_t month = 0;
   uint32_t year = 0;
-  ReadNumber(u"CurrentDate", u"Day", day);
-  ReadNumber(u"CurrentDate", u"Month", month);
-  ReadNumber(u"CurrentDate", u"Year", year);
+  const KeyValues stored(u"CurrentDate");
+  stored.ReadNumber(u"Day", day);
+  stored.ReadNumber(u"Month", month);
+  stored.ReadNumber(u"Year", year);
   SystemTime date;
   date.wDay = static_cast<uint16_t>(day);
   date.wMonth = static_cast<uint16_t>(month);

@@ -37,11 +37,11 @@ int TextToInt32(QStringView text) {
   return int(std::clamp<long>(TextToLong(text), INT_MIN, INT_MAX));
 }
 
-void ReadCoordinates(const QString& key, int& longitudeOut, int& latitudeOut) {
+void ReadCoordinates(const KeyValues& city, int& longitudeOut, int& latitudeOut) {
   QString longitude;
   QString latitude;
-  ReadString(key, u"Longitude", longitude);
-  ReadString(key, u"Latitude", latitude);
+  city.ReadString(u"Longitude", longitude);
+  city.ReadString(u"Latitude", latitude);
   longitudeOut = LongitudeFromText(longitude).value_or(0);
   latitudeOut = LatitudeFromText(latitude).value_or(0);
 }
@@ -50,9 +50,9 @@ double OffsetFromBias(QStringView biasText) {
   return BiasFromText(biasText).value_or(0.0) * kHoursPerMinute * -1.0;
 }
 
-double StandardOffset(QStringView zoneKey) {
+double StandardOffset(const KeyValues& zone) {
   QString biasText;
-  ReadString(zoneKey, u"Bias", biasText);
+  zone.ReadString(u"Bias", biasText);
   return OffsetFromBias(biasText);
 }
 
@@ -190,39 +190,38 @@ QStringList ListZoneEntries(ZoneRows& rows) {
 double GetCityLocation(QStringView cityKeyName, int& longitudeOut, int& latitudeOut,
                        double& offsetOut) {
   const StoreSnapshot snapshot;
-  const QString key = CityKey(cityKeyName);
-  ReadCoordinates(key, longitudeOut, latitudeOut);
+  const KeyValues city(CityKey(cityKeyName));
+  ReadCoordinates(city, longitudeOut, latitudeOut);
   int zone = 0;
-  ReadNumber(key, u"Timezone", zone);
+  city.ReadNumber(u"Timezone", zone);
   offsetOut = GetZoneOffset(zone);
   return offsetOut;
 }
 
 void GetCityCoordinates(QStringView cityKeyName, int& longitudeOut, int& latitudeOut) {
-  const StoreSnapshot snapshot;
-  ReadCoordinates(CityKey(cityKeyName), longitudeOut, latitudeOut);
+  ReadCoordinates(KeyValues(CityKey(cityKeyName)), longitudeOut, latitudeOut);
 }
 
 void GetCityDetails(QStringView cityKeyName, int& longitudeOut, int& latitudeOut,
                     QString& zoneTextOut, QString& airportOut, QString& countryOut) {
   const StoreSnapshot snapshot;
-  const QString key = CityKey(cityKeyName);
-  ReadCoordinates(key, longitudeOut, latitudeOut);
+  const KeyValues city(CityKey(cityKeyName));
+  ReadCoordinates(city, longitudeOut, latitudeOut);
   countryOut.clear();
   airportOut.clear();
-  ReadString(key, u"Country", countryOut);
-  ReadString(key, u"Airportcode", airportOut);
+  city.ReadString(u"Country", countryOut);
+  city.ReadString(u"Airportcode", airportOut);
   int zone = 0;
-  ReadNumber(key, u"Timezone", zone);
+  city.ReadNumber(u"Timezone", zone);
 
-  const QString zoneKey = ZoneKey(zone);
-  double offset = StandardOffset(zoneKey);
+  const KeyValues zoneValues(ZoneKey(zone));
+  double offset = StandardOffset(zoneValues);
   QString zoneName;
   if (GetZoneDstFlag(zone) == 1) {
     offset = offset + 1.0;
-    ReadString(zoneKey, u"DayName", zoneName);
+    zoneValues.ReadString(u"DayName", zoneName);
   } else {
-    ReadString(zoneKey, u"StdName", zoneName);
+    zoneValues.ReadString(u"StdName", zoneName);
   }
   zoneTextOut = FormatZoneText(offset, zoneName);
 }

@@ -149,6 +149,30 @@ void ReadNumber(QStringView key, QStringView valueName, int& number) {
   number = int(word);
 }
 
+KeyValues::KeyValues(QStringView key) {
+  if (ActiveRegistry()) key_ = OpenForRead(key);
+}
+
+KeyValues::~KeyValues() = default;
+
+void KeyValues::ReadString(QStringView valueName, QString& buffer) const {
+  if (!key_) return;
+  const std::optional<RegistryValue> v = ActiveRegistry()->QueryValue(*key_, valueName);
+  if (v && v->type == RegistryValue::Type::String) buffer = StoredAsBuffer(v->text);
+}
+
+void KeyValues::ReadNumber(QStringView valueName, uint32_t& number) const {
+  if (!key_) return;
+  const std::optional<RegistryValue> v = ActiveRegistry()->QueryValue(*key_, valueName);
+  if (v && v->type == RegistryValue::Type::Number) number = v->number;
+}
+
+void KeyValues::ReadNumber(QStringView valueName, int& number) const {
+  uint32_t word = uint32_t(number);
+  ReadNumber(valueName, word);
+  number = int(word);
+}
+
 void EnumKey(QStringView key, int index, QString& nameBuffer) {
   if (!ActiveRegistry()) return;
   Registry::ReadScope scope(*ActiveRegistry());

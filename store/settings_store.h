@@ -93,4 +93,23 @@ class StoreSnapshot {
   std::unique_ptr<Scope> scope_;
 };
 
+// One key looked up once for several reads of its values, all of one snapshot of the
+// store: each read gives what ReadString or ReadNumber of the key would give (nothing
+// when the key or the value is missing or holds the other type). No writes while it
+// lives.
+class KeyValues {
+ public:
+  explicit KeyValues(QStringView key);
+  ~KeyValues();
+  KeyValues(const KeyValues&) = delete;
+  KeyValues& operator=(const KeyValues&) = delete;
+  void ReadString(QStringView valueName, QString& buffer) const;
+  void ReadNumber(QStringView valueName, uint32_t& number) const;
+  void ReadNumber(QStringView valueName, int& number) const;
+
+ private:
+  StoreSnapshot snapshot_;
+  std::optional<int64_t> key_;
+};
+
 }  // namespace quorlith

@@ -80,18 +80,18 @@ QString ZoneKey(int zoneNumber) {
   return u"TimeZones\\"_s + QString::number(zoneNumber);
 }
 
-int GetZoneDstFlag(int zoneNumber) {
-  const StoreSnapshot snapshot;
-  const QString key = ZoneKey(zoneNumber);
+namespace {
+
+int DstFlag(const KeyValues& zone) {
   ZoneRule standardBegins;
-  ReadNumber(key, u"stdMonth", standardBegins.month);
+  zone.ReadNumber(u"stdMonth", standardBegins.month);
   if (standardBegins.month == 0) return 0;
   ZoneRule daylightBegins;
-  ReadNumber(key, u"stdDay", standardBegins.occurrence);
-  ReadNumber(key, u"stdDayofweek", standardBegins.weekday);
-  ReadNumber(key, u"dayDay", daylightBegins.occurrence);
-  ReadNumber(key, u"dayMonth", daylightBegins.month);
-  ReadNumber(key, u"dayDayofweek", daylightBegins.weekday);
+  zone.ReadNumber(u"stdDay", standardBegins.occurrence);
+  zone.ReadNumber(u"stdDayofweek", standardBegins.weekday);
+  zone.ReadNumber(u"dayDay", daylightBegins.occurrence);
+  zone.ReadNumber(u"dayMonth", daylightBegins.month);
+  zone.ReadNumber(u"dayDayofweek", daylightBegins.weekday);
 
   const DeviceClock& clock = ActiveClock();
   const SystemTime local = clock.LocalTime();
@@ -101,13 +101,20 @@ int GetZoneDstFlag(int zoneNumber) {
              : 0;
 }
 
+}  // namespace
+
+int GetZoneDstFlag(int zoneNumber) {
+  return DstFlag(KeyValues(ZoneKey(zoneNumber)));
+}
+
 double GetZoneOffset(int zoneNumber) {
-  const StoreSnapshot snapshot;
+  // The bias and the rule from one look at the zone's key.
+  const KeyValues zone(ZoneKey(zoneNumber));
   QString biasText;
-  ReadString(ZoneKey(zoneNumber), u"Bias", biasText);
+  zone.ReadString(u"Bias", biasText);
   // A bias no clock can have is as good as none: it must not reach the offset.
   const double bias = BiasFromText(biasText).value_or(0.0);
-  if (GetZoneDstFlag(zoneNumber) == 1) return (bias - 60.0) * kHoursPerMinute * -1.0;
+  if (DstFlag(zone) == 1) return (bias - 60.0) * kHoursPerMinute * -1.0;
   return bias * kHoursPerMinute * -1.0;
 }
 

@@ -1,12 +1,11 @@
 """End-to-end tests of quorlith-driver: the program as a person uses it."""
 
-import os
 import pathlib
 import shutil
 import tempfile
 import unittest
 
-from driver import Driver, DriverError, png_size
+from driver import Driver, png_size
 from shared import ABOUT, ABOUT_BOX, BLACK, BLUE
 
 ZONES = "4,Pacific Standard Time,Pacific Daylight Time,480,2,0,3,1,0,11\n"

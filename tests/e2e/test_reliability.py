@@ -187,7 +187,7 @@ class LockedStoreTest(ReliabilityCase):
             holder.close()
         self.assertEqual(status, 3)
         text = answer["message"]["text"]
-        self.assertIn(f"is in use by another program (", text)
+        self.assertIn("is in use by another program (", text)
         self.assertIn(f"process {os.getpid()})", text)
         self.assertTrue(text.endswith("Wait for the other program to let it go, or quit?"), text)
 

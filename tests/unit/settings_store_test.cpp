@@ -40,6 +40,17 @@ TEST_F(SettingsStoreTest, MissingKeysAndValuesLeaveThePresets) {
   EnumKey(u"CityName", 0, name);
   EnumKey(u"Nowhere", 0, name);
   EXPECT_EQ(name, u"unchanged");
+  {
+    // Several values read through one lookup of their key, alike.
+    const KeyValues city(u"CityName");
+    city.ReadString(u"Other", text);
+    city.ReadNumber(u"CityName", number);
+    KeyValues(u"Nowhere").ReadString(u"CityName", text);
+    EXPECT_EQ(text, u"preset");
+    EXPECT_EQ(number, 77u);
+    city.ReadString(u"CITYNAME", text);
+    EXPECT_EQ(text, u"Seattle, WA");
+  }
   EXPECT_EQ(CreateKey(u"Nowhere"), 0) << "reads must not create keys";
 }
 
@@ -306,6 +317,7 @@ TEST_F(SettingsStoreTest, WithoutAStoreEveryOperationFailsQuietly) {
   EXPECT_EQ(CreateKey(u"A"), 2);
   QString text = u"preset"_s;
   ReadString(u"A", u"B", text);
+  KeyValues(u"A").ReadString(u"B", text);
   EXPECT_EQ(text, u"preset");
 }
 

@@ -56,16 +56,22 @@ TEST(ShippedRulesTest, EveryAirportIsOpenScheduledInTheCountryAndNear) {
         << QString::fromUtf16(city).toStdString();
 }
 
-// Every capital, city of a million and travel place listed ships; a borough ships as
-// its city; travel places keep their own airport.
+// Every capital listed ships, in its country.
 TEST(ShippedRulesTest, EveryListedCityShips) {
-  int capitals = 0, millions = 0, travel = 0;
+  int capitals = 0;
   for (const auto& row : ReadTable(u"capitals.tsv"_s)) {
     if (!row[u"left_out"_s].isEmpty()) continue;
     ++capitals;
     EXPECT_EQ(Cities().value(row[u"city"_s]).country, row[u"country"_s])
         << row[u"city"_s].toStdString();
   }
+  EXPECT_GE(capitals, 230);
+}
+
+// Every city of a million ships in its country; one listed as part of another (a
+// borough) ships as that city.
+TEST(ShippedRulesTest, EveryCityOfAMillionShipsOrItsWholeCityDoes) {
+  int millions = 0;
   for (const auto& row : ReadTable(u"million_cities.tsv"_s)) {
     const QString left = row[u"left_out"_s];
     const QString city = left.startsWith(u"part of "_s) ? left.mid(8) : row[u"city"_s];
@@ -73,13 +79,17 @@ TEST(ShippedRulesTest, EveryListedCityShips) {
     ++millions;
     EXPECT_EQ(Cities().value(city).country, row[u"country"_s]) << city.toStdString();
   }
+  EXPECT_GE(millions, 330);
+}
+
+// Every travel place ships with its own airport.
+TEST(ShippedRulesTest, EveryTravelPlaceShipsWithItsAirport) {
+  int travel = 0;
   for (const auto& row : ReadTable(u"travel_places.tsv"_s)) {
     ++travel;
     EXPECT_EQ(Cities().value(row[u"name"_s]).airport, row[u"airport"_s])
         << row[u"name"_s].toStdString();
   }
-  EXPECT_GE(capitals, 230);
-  EXPECT_GE(millions, 330);
   EXPECT_GE(travel, 150);
 }
 

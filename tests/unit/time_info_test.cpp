@@ -43,11 +43,21 @@ class TimeInfoTest : public test::StoreTest {
   }
 };
 
+// Each label stands beside its own value: the handheld's labels against a worked day
+// (Seattle at the winter solstice, 6 degree twilight), so a label or a value out of
+// place shows as a wrong pair.
 TEST_F(TimeInfoTest, LabelsInRowOrder) {
-  const char16_t* const expected[] = {u"Location", u"Date", u"Dawn",      u"Sunrise",
-                                      u"Sunset",   u"Dusk", u"Day Length"};
+  StoreSeattle();
+  ChooseCity(u"Seattle, WA"_s);
+  SetWorkingDate(2001, 12, 21);
+  SetActiveAngles(u"60"_s, u"60"_s);
+  const TimeInfoValues values = LoadTimeInfo();
+  QStringList shown;
   for (int i = 0; i < kTimeInfoRows; ++i)
-    EXPECT_EQ(QStringView(TimeInfoLabels[i]), QStringView(expected[i]));
+    shown << QString::fromUtf16(TimeInfoLabels[i]) + u": "_s + values[i];
+  EXPECT_EQ(shown, (QStringList{u"Location: Seattle, WA"_s, u"Date: 21 December 2001"_s,
+                                u"Dawn: 7:18 AM"_s, u"Sunrise: 7:54 AM"_s, u"Sunset: 4:20 PM"_s,
+                                u"Dusk: 4:56 PM"_s, u"Day Length: 8 Hours and 25 minutes"_s}));
 }
 
 TEST_F(TimeInfoTest, WorkingDateComesFromTheStoreWithNoTimeOfDay) {
