@@ -38,6 +38,7 @@
 #include "display/colors.h"
 #include "platform/home.h"
 #include "platform/registry.h"
+#include "store/city_queries.h"
 #include "store/settings_store.h"
 
 using namespace Qt::StringLiterals;
@@ -54,16 +55,52 @@ std::unique_ptr<QDialog> Make(QWidget* owner) {
 // each opening of the twin.
 using FloorReads = std::function<void()> (*)(RatioContext& context);
 
+// The id of a key a floor reads, -1 where the store has none (then the program finds
+// none either).
+int64_t KeyIdOf(RawStore& raw, const QString& path) {
+  return raw.KeyId(StoreRoot() + path);
+}
+
 // The about box shows two values as the store holds them now: its floor reads each by
 // one prepared SELECT of its known key. (The shipped rates' date, which shows while no
 // rates file was imported, comes from a file of the installation that both read once.)
 std::function<void()> AboutBoxReads(RatioContext& context) {
   auto raw = std::make_shared<RawStore>(context.ShippedHome() + u"/registry.sqlite3"_s);
-  const int64_t zones = raw->KeyId(StoreRoot() + u"TimeZones"_s);
-  const int64_t countries = raw->KeyId(StoreRoot() + u"Countries"_s);
+  const int64_t zones = KeyIdOf(*raw, u"TimeZones"_s);
+  const int64_t countries = KeyIdOf(*raw, u"Countries"_s);
   return [raw, zones, countries] {
     raw->SelectText(zones, "tzversion");
     raw->SelectText(countries, "ratesdate");
+  };
+}
+
+// Time Information shows what it computes from up to sixteen values of the store, read in one
+// snapshot: the current city's name, the working date, the twilight angles, the city's
+// place and zone, and its zone's bias and daylight rule. Its floor reads them by prepared
+// SELECTs of keys known beforehand, in one read transaction (and computes nothing).
+std::function<void()> TimeInformationReads(RatioContext& context) {
+  auto raw = std::make_shared<RawStore>(context.ShippedHome() + u"/registry.sqlite3"_s);
+  const int64_t cityName = KeyIdOf(*raw, u"CityName"_s);
+  const int64_t date = KeyIdOf(*raw, u"CurrentDate"_s);
+  const int64_t dawn = KeyIdOf(*raw, u"DawnAngle"_s);
+  const int64_t dusk = KeyIdOf(*raw, u"DuskAngle"_s);
+  const int64_t cityKey = KeyIdOf(*raw, u"Cities\\"_s + CurrentCityKeyName());
+  const uint32_t zone = raw->SelectNumber(cityKey, "timezone");
+  const int64_t zoneKey = KeyIdOf(*raw, u"TimeZones\\"_s + QString::number(zone));
+  return [=] {
+    raw->BeginRead();
+    raw->SelectText(cityName, "cityname");
+    for (const char* name : {"day", "month", "year"}) raw->SelectNumber(date, name);
+    raw->SelectText(dawn, "dawnangle");
+    raw->SelectText(dusk, "duskangle");
+    raw->SelectText(cityKey, "longitude");
+    raw->SelectText(cityKey, "latitude");
+    raw->SelectNumber(cityKey, "timezone");
+    raw->SelectText(zoneKey, "bias");
+    if (raw->SelectNumber(zoneKey, "stdmonth") != 0)
+      for (const char* name : {"stdday", "stddayofweek", "dayday", "daymonth", "daydayofweek"})
+        raw->SelectNumber(zoneKey, name);
+    raw->EndRead();
   };
 }
 
@@ -78,7 +115,7 @@ struct DialogRow {
 };
 
 const DialogRow kDialogRows[] = {
-    {"open_time_information", 32772},
+    {"open_time_information", 32772, nullptr, &TimeInformationReads},
     {"open_phone_information", 32773},
     {"open_shopping_information", 32776},
     {"open_quick_dial", 32775},

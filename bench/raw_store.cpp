@@ -67,7 +67,9 @@ RawStore::RawStore(const QString& file)
                   "DELETE FROM keys WHERE id IN sub"),
       listJoin_(*this,
                 "SELECT k.name, v.data FROM keys k LEFT JOIN vals v ON v.key=k.id AND "
-                "v.folded=?2 WHERE k.parent=?1 ORDER BY k.id") {
+                "v.folded=?2 WHERE k.parent=?1 ORDER BY k.id"),
+      begin_(*this, "BEGIN"),
+      commit_(*this, "COMMIT") {
   const QByteArray path = QFile::encodeName(file);
   if (sqlite3_open_v2(path.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                       nullptr) != SQLITE_OK)
@@ -92,6 +94,16 @@ sqlite3_stmt* RawStore::Prepare(const char* sql) {
 
 void RawStore::Exec(const char* sql) {
   if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Die(db_, sql);
+}
+
+void RawStore::BeginRead() {
+  sqlite3_step(begin_);
+  sqlite3_reset(begin_);
+}
+
+void RawStore::EndRead() {
+  sqlite3_step(commit_);
+  sqlite3_reset(commit_);
 }
 
 void RawStore::QuickCheck() {

@@ -70,6 +70,9 @@ class RawStore {
   QStringList ListWithValue(int64_t parent, const QByteArray& foldedName);
 
   void Exec(const char* sql);
+  // One read transaction around several reads, by prepared statements.
+  void BeginRead();
+  void EndRead();
   // SQLite's quick check of the whole file, as the start-up makes of every store.
   void QuickCheck();
 
@@ -110,6 +113,8 @@ class RawStore {
   Statement deleteValues_;
   Statement deleteKeys_;
   Statement listJoin_;
+  Statement begin_;
+  Statement commit_;
 };
 
 }  // namespace quorlith::bench
