@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <algorithm>
@@ -38,7 +39,7 @@ extern char** environ;
 
 namespace {
 
-constexpr char kRole[] = "QUORLITH_FIRST_FRAME_ROLE";  // "ours" or "floor"
+constexpr char kRole[] = "QUORLITH_FIRST_FRAME_ROLE";  // "ours", "floor" or "floor_text"
 constexpr char kSize[] = "QUORLITH_FIRST_FRAME_SIZE";  // "WxH" of the floor's window
 
 double NowMs() {
@@ -57,13 +58,14 @@ int RunChild(const std::string& role, int argc, char** argv) {
       QCoreApplication::exit(0);
     });
   };
-  if (role == "floor") {
+  if (role == "floor" || role == "floor_text") {
     QApplication application(argc, argv);
     int width = 0;
     int height = 0;
     std::sscanf(std::getenv(kSize), "%dx%d", &width, &height);
     QWidget window;
     window.resize(width, height);
+    if (role == "floor_text") new QLabel(QStringLiteral("Seattle, WA  122.33 West"), &window);
     window.show();
     report(window);
     return application.exec();
@@ -101,7 +103,7 @@ Sample Start(const std::string& role, const std::string& display, const std::str
   env.push_back("QT_QPA_PLATFORM=xcb");
   env.push_back(std::string(kRole) + '=' + role);
   env.push_back(std::string(kSize) + '=' + size);
-  if (role == "floor" && scale > 1) env.push_back("QT_SCALE_FACTOR=" + std::to_string(scale));
+  if (role != "ours" && scale > 1) env.push_back("QT_SCALE_FACTOR=" + std::to_string(scale));
   env.push_back("QUORLITH_HOME=" + home);
   std::vector<char*> envp;
   for (std::string& e : env) envp.push_back(e.data());
@@ -184,22 +186,28 @@ int main(int argc, char** argv) {
   const Sample size = Start("ours", display, homePath, "");
   const std::string wxh = std::to_string(size.width) + "x" + std::to_string(size.height);
   Start("floor", display, homePath, wxh, size.scale);
+  Start("floor_text", display, homePath, wxh, size.scale);
   std::vector<double> ours;
   std::vector<double> floor;
+  std::vector<double> floorText;
   for (int run = 0; run < runs; ++run) {
     if (const Sample s = Start("ours", display, homePath, wxh); s.ms >= 0) ours.push_back(s.ms);
     if (const Sample s = Start("floor", display, homePath, wxh, size.scale); s.ms >= 0)
       floor.push_back(s.ms);
+    if (const Sample s = Start("floor_text", display, homePath, wxh, size.scale); s.ms >= 0)
+      floorText.push_back(s.ms);
   }
   kill(server, SIGTERM);
   waitpid(server, nullptr, 0);
-  if (ours.empty() || floor.empty()) {
+  if (ours.empty() || floor.empty() || floorText.empty()) {
     std::fprintf(stderr, "first_frame_bench: no frame was painted\n");
     return 1;
   }
   const double o = Median(ours);
   const double f = Median(floor);
+  const double t = Median(floorText);
   std::printf("first_frame %.2f %.2f %.2f (window %s at scale %d, %d runs each)\n", o, f, o / f,
               wxh.c_str(), size.scale, int(ours.size()));
+  std::printf("first_frame_text %.2f %.2f %.2f (the same with one line of text)\n", o, t, o / t);
   return 0;
 }

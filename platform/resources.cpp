@@ -18,6 +18,18 @@ namespace quorlith {
 namespace {
 
 constexpr int kHandheldIconSize = 32;
+// Every picture of the resources is a PNG, read as one: asked to find the format, the
+// toolkit would load each of its image plugins first (the names carry no suffix), and
+// add a file to an icon only after a look into the MIME database.
+struct PictureReader : QImageReader {
+  explicit PictureReader(const QString& path) : QImageReader(path, "png") {
+    setAutoDetectImageFormat(false);
+  }
+};
+
+QImage ReadPicture(const QString& path) {
+  return PictureReader(path).read();
+}
 // The sizes the program icon is drawn at besides its largest.
 constexpr int kDrawnIconSizes[] = {16, 32, 48, 64, 128};
 
@@ -83,7 +95,7 @@ const QImage& LoadBitmapResource(int id) {
   static QHash<int, QImage> loaded;
   auto it = loaded.find(id);
   if (it == loaded.end()) {
-    QImage image(QStringLiteral(":/bitmaps/%1").arg(id));
+    QImage image = ReadPicture(QStringLiteral(":/bitmaps/%1").arg(id));
     if (!image.isNull())
       image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                             : QImage::Format_RGB32);
@@ -96,16 +108,20 @@ namespace {
 
 QIcon MakeIconResource(int id, int largest) {
   const QString path = QStringLiteral(":/icons/%1").arg(id);
-  // Only the header is read here: the sizes are decoded when they are drawn.
-  const QSize size = QImageReader(path).size();
+  const QSize size = PictureReader(path).size();
   if (!size.isValid()) return {};
   if (size.width() <= kHandheldIconSize && size.height() <= kHandheldIconSize)
-    return PixelArtIcon(QImage(path));
+    return PixelArtIcon(ReadPicture(path));
+  // Decoded here, as the toolkit would decode a file added by name: the window system
+  // is sent every size as the window is made.
   QIcon icon;
-  if (size.width() <= largest && size.height() <= largest) icon.addFile(path, size);
+  const auto add = [&icon](const QString& file) {
+    icon.addPixmap(QPixmap::fromImage(ReadPicture(file)));
+  };
+  if (size.width() <= largest && size.height() <= largest) add(path);
   for (int drawn : kDrawnIconSizes) {
     const QString sized = path + u'-' + QString::number(drawn);
-    if (drawn <= largest && QFileInfo::exists(sized)) icon.addFile(sized, QSize(drawn, drawn));
+    if (drawn <= largest && QFileInfo::exists(sized)) add(sized);
   }
   return icon;
 }
