@@ -75,7 +75,9 @@ TEST(DialogTemplatesTest, EveryControlLiesInsideItsDialogUnderAnIdOfItsOwn) {
     for (const ControlTemplate& c : dialog->controls) {
       EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.x + c.cx <= dialog->cx && c.y + c.cy <= dialog->cy)
           << "template " << id << ", control " << c.id << " at " << c.x << ", " << c.y;
-      if (c.id != -1) EXPECT_TRUE(ids.insert(c.id).second) << "template " << id << ": " << c.id;
+      if (c.id != -1) {
+        EXPECT_TRUE(ids.insert(c.id).second) << "template " << id << ": " << c.id;
+      }
     }
   }
 }

@@ -136,7 +136,9 @@ TEST(CurrencyTableTest, TheShippedTableCoversEveryListedCurrencyOfThePhoneFile) 
     if (f.size() != 7) continue;
     const QString country = QString::fromUtf8(f[0]);
     phoneCountries.insert(country);
-    if (f[5] != "N/A") EXPECT_TRUE(codes.contains(country)) << f[0].constData() << " has no code";
+    if (f[5] != "N/A") {
+      EXPECT_TRUE(codes.contains(country)) << f[0].constData() << " has no code";
+    }
   }
   for (const auto& [country, code] : table->countries)
     EXPECT_TRUE(phoneCountries.contains(country)) << country.toStdString();
