@@ -108,6 +108,8 @@ void InstallUserInterface(QApplication& application) {
   // Title bars show the program's icon, and task switchers find its desktop entry for a
   // larger one. The window system is sent every size at start-up, so only small ones.
   application.setWindowIcon(LoadIconResource(kAppIcon, kWindowIconLargest));
+  // The main window's own pictures, while the store opens.
+  ReadBitmapsAhead({kToolbarBitmap, kWorldMapBitmap});
   QGuiApplication::setDesktopFileName(QStringLiteral("quorlith"));
   SetMessagePresenter(&presenter);
   InstallPaintedAccessibility();

@@ -5,12 +5,15 @@
 #include <QHash>
 #include <QIconEngine>
 #include <QImageReader>
+#include <QList>
 #include <QPainter>
 #include <QString>
 #include <QStyle>
 #include <QStyleOption>
 #include <algorithm>
 #include <map>
+#include <system_error>
+#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -89,17 +92,65 @@ class PixelArtIconEngine final : public QIconEngine {
   QImage picture_;
 };
 
+QImage DecodeBitmap(int id) {
+  QImage image = ReadPicture(QStringLiteral(":/bitmaps/%1").arg(id));
+  if (!image.isNull())
+    image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                          : QImage::Format_RGB32);
+  return image;
+}
+
+// Bitmaps decoded on a thread of their own; only that thread touches read until it is
+// joined, on the first bitmap asked for or as the application object goes.
+struct BitmapsAhead {
+  std::thread reader;
+  bool started = false;
+  QHash<int, QImage> read;
+
+  void Join() {
+    if (reader.joinable()) reader.join();
+  }
+  ~BitmapsAhead() { Join(); }
+};
+
+BitmapsAhead& Ahead() {
+  static BitmapsAhead ahead;
+  return ahead;
+}
+
 }  // namespace
+
+void ReadBitmapsAhead(const QList<int>& ids) {
+  BitmapsAhead& ahead = Ahead();
+  if (ahead.started) return;
+  ahead.started = true;
+  try {
+    ahead.reader = std::thread([&ahead, ids] {
+      // A menu bar's standard icons make the toolkit load every image plugin to read
+      // one PNG; loaded here, they are found loaded.
+      QImageReader::supportedImageFormats();
+      for (int id : ids) ahead.read.insert(id, DecodeBitmap(id));
+    });
+    // Nothing may still be decoding while the toolkit is taken down.
+    qAddPostRoutine([] { Ahead().Join(); });
+  } catch (const std::system_error&) {
+    // No thread to be had: each bitmap is decoded when it is first asked for.
+  }
+}
 
 const QImage& LoadBitmapResource(int id) {
   static QHash<int, QImage> loaded;
   auto it = loaded.find(id);
   if (it == loaded.end()) {
-    QImage image = ReadPicture(QStringLiteral(":/bitmaps/%1").arg(id));
-    if (!image.isNull())
-      image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                            : QImage::Format_RGB32);
-    it = loaded.insert(id, image);
+    BitmapsAhead& ahead = Ahead();
+    if (ahead.reader.joinable()) {
+      ahead.Join();
+      for (auto read = ahead.read.cbegin(); read != ahead.read.cend(); ++read)
+        if (!loaded.contains(read.key())) loaded.insert(read.key(), read.value());
+      ahead.read.clear();
+      it = loaded.find(id);
+    }
+    if (it == loaded.end()) it = loaded.insert(id, DecodeBitmap(id));
   }
   return *it;
 }

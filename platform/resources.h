@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QList>
 #include <QPixmap>
 #include <QSize>
 
@@ -13,6 +14,10 @@ namespace quorlith {
 // bitmap with see-through pixels keeps them (premultiplied ARGB); one without is opaque
 // RGB.
 const QImage& LoadBitmapResource(int id);
+// Decodes those bitmaps on a thread of its own while the caller goes on, and has the
+// toolkit load its image plugins there; the first bitmap asked for waits for it. Once
+// the application object exists, once in a run.
+void ReadBitmapsAhead(const QList<int>& ids);
 
 // An icon drawn at the handheld's resolution is enlarged by whole factors, nearest
 // neighbour, so it stays as crisp as the painted windows. An icon drawn larger than the

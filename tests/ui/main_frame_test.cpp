@@ -20,6 +20,7 @@
 #include "platform/registry_test_hooks.h"
 #include "platform/resources.h"
 #include "res/command_ids.h"
+#include "res/menu_resources.h"
 #include "store/settings_store.h"
 #include "ui/ui_test_support.h"
 
@@ -112,6 +113,18 @@ TEST_F(MainFrameTest, EveryCommandOpensItsDialog) {
   EXPECT_TRUE(frame_.CommandAction(kCommandExit)->isEnabled());
   EXPECT_EQ(frame_.CommandAction(12345), nullptr);
   EXPECT_FALSE(frame_.TriggerCommand(12345));
+}
+
+// The main window's bitmaps are decoded ahead, on a thread of their own, as the program
+// starts; each is the picture as decoded here, and a bitmap not read ahead is found too.
+TEST(StartupBitmapsTest, BitmapsReadAheadAreThePicturesAsDecoded) {
+  for (const int id : {kToolbarBitmap, kWorldMapBitmap, 184 /* full moon */}) {
+    const QImage& loaded = LoadBitmapResource(id);
+    ASSERT_FALSE(loaded.isNull()) << id;
+    EXPECT_EQ(loaded,
+              QImage(u":/bitmaps/"_s + QString::number(id)).convertToFormat(loaded.format()))
+        << id;
+  }
 }
 
 TEST_F(MainFrameTest, WindowIsTheHandheldsWidth) {
