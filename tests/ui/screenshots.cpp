@@ -66,7 +66,7 @@ bool Save(QWidget* widget, const QString& path, bool shown) {
 
 void StoreSeattle() {
   const QString key = QStringLiteral("Cities\\Seattle, WA");
-  WriteString(key, u"Country", u"United States");
+  WriteString(key, u"Country", u"USA");
   WriteString(key, u"Airportcode", u"SEA");
   WriteString(key, u"Longitude", u"-12233");
   WriteString(key, u"Latitude", u"4761");
@@ -80,7 +80,7 @@ void StorePhoneFacts() {
   const QString seattle = QStringLiteral("Cities\\Seattle, WA");
   WriteString(seattle, u"Code", u"1");
   WriteString(seattle, u"Areacode", u"206");
-  const QString usa = QStringLiteral("Countries\\United States");
+  const QString usa = QStringLiteral("Countries\\USA");
   WriteString(usa, u"Visa", u"1-410-581-3836");
   WriteString(usa, u"Master", u"1-314-542-7111");
   WriteString(usa, u"IDD", u"011");
@@ -140,11 +140,11 @@ void StoreCurrencies() {
     const char16_t* rate;
   } countries[] = {
       {u"USA", u"US Dollar", u"1"},
-      {u"Japan", u"Japanese Yen", u"0.00635012"},
+      {u"Japan", u"Yen", u"0.00635012"},
       {u"Andorra", u"N/A", u""},
       {u"Switzerland", u"Swiss Franc", u"1.19995"},
-      {u"United Kingdom", u"British Pound", u"1.32382"},
-      {u"Europe", u"EURO", u"0.916257"},
+      {u"United Kingdom", u"Pound Sterling", u"1.32382"},
+      {u"Europe", u"EURO", u"1.13607"},
   };
   for (const auto& c : countries) {
     const QString key = QStringLiteral("Countries\\") + QString::fromUtf16(c.country);
