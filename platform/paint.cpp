@@ -4,8 +4,11 @@
 #include <QHash>
 #include <QPainter>
 #include <QWidget>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
+#include <tuple>
 
 #include "platform/field_lines.h"
 #include "platform/painted_accessibility.h"
@@ -33,6 +36,43 @@ int TextWidth(QHash<QString, int>& widths, const QFontMetrics& metrics, const QS
 
 QRect ToQRect(const WinRect& r) {
   return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+// The whole factor the painter enlarges by without turning or a fraction of a device
+// pixel's shift; 0 where it does anything else.
+int WholeScale(const QPainter& painter) {
+  const QTransform t = painter.deviceTransform();
+  const int factor = int(t.m11());
+  if (t.type() > QTransform::TxScale || factor < 1 || t.m11() != factor || t.m22() != factor ||
+      t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
+    return 0;
+  return factor;
+}
+
+// The bitmap's pattern laid from origin over room, enlarged by factor, nearest neighbour:
+// the device pixels a pattern brush paints there at that scale, made once. A pattern brush
+// under a scale fills on a pool of threads the first paint would start.
+const QImage& EnlargedPattern(const QImage& bitmap, QPoint origin, QSize room, int factor) {
+  using Key = std::tuple<qint64, int, int, int, int, int>;
+  static std::map<Key, QImage> made;
+  const Key key{bitmap.cacheKey(), origin.x(), origin.y(), room.width(), room.height(), factor};
+  auto it = made.find(key);
+  if (it != made.end()) return it->second;
+  QImage pattern(room * factor, bitmap.format());
+  for (int y = 0; y < room.height(); ++y) {
+    const auto* source =
+        reinterpret_cast<const QRgb*>(bitmap.constScanLine((origin.y() + y) % bitmap.height()));
+    auto* row = reinterpret_cast<QRgb*>(pattern.scanLine(y * factor));
+    for (int x = 0; x < room.width(); ++x) {
+      const QRgb pixel = source[(origin.x() + x) % bitmap.width()];
+      for (int k = 0; k < factor; ++k) *row++ = pixel;
+    }
+    for (int k = 1; k < factor; ++k)
+      std::memcpy(pattern.scanLine(y * factor + k), pattern.constScanLine(y * factor),
+                  size_t(pattern.bytesPerLine()));
+  }
+  pattern.setDevicePixelRatio(factor);
+  return made.emplace(key, pattern).first->second;
 }
 
 }  // namespace
@@ -193,6 +233,12 @@ void PaintDc::PatternRectangle(const WinRect& rect, const QImage& bitmap) {
   if (w <= 0 || h <= 0) return;
   painter_.fillRect(ToQRect(rect), Qt::black);
   if (w > 2 && h > 2) {
+    const int factor = WholeScale(painter_);
+    if (factor > 1 && bitmap.depth() == 32) {
+      const QRect inner(rect.left + 1, rect.top + 1, w - 2, h - 2);
+      painter_.drawImage(inner, EnlargedPattern(bitmap, {1, 1}, inner.size(), factor));
+      return;
+    }
     QBrush pattern(bitmap);
     pattern.setTransform(QTransform::fromTranslate(rect.left, rect.top));
     painter_.fillRect(QRect(rect.left + 1, rect.top + 1, w - 2, h - 2), pattern);
