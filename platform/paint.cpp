@@ -63,15 +63,16 @@ const QImage& EnlargedPattern(const QImage& bitmap, QPoint origin, QSize room, i
     const auto* source =
         reinterpret_cast<const QRgb*>(bitmap.constScanLine((origin.y() + y) % bitmap.height()));
     auto* row = reinterpret_cast<QRgb*>(pattern.scanLine(y * factor));
+    int column = origin.x() % bitmap.width();
     for (int x = 0; x < room.width(); ++x) {
-      const QRgb pixel = source[(origin.x() + x) % bitmap.width()];
+      const QRgb pixel = source[column];
+      if (++column == bitmap.width()) column = 0;
       for (int k = 0; k < factor; ++k) *row++ = pixel;
     }
     for (int k = 1; k < factor; ++k)
       std::memcpy(pattern.scanLine(y * factor + k), pattern.constScanLine(y * factor),
                   size_t(pattern.bytesPerLine()));
   }
-  pattern.setDevicePixelRatio(factor);
   return made.emplace(key, pattern).first->second;
 }
 
@@ -236,7 +237,12 @@ void PaintDc::PatternRectangle(const WinRect& rect, const QImage& bitmap) {
     const int factor = WholeScale(painter_);
     if (factor > 1 && bitmap.depth() == 32) {
       const QRect inner(rect.left + 1, rect.top + 1, w - 2, h - 2);
-      painter_.drawImage(inner, EnlargedPattern(bitmap, {1, 1}, inner.size(), factor));
+      const QImage& enlarged = EnlargedPattern(bitmap, {1, 1}, inner.size(), factor);
+      // Placed in device pixels, one for one, so that it is copied rather than scaled.
+      painter_.save();
+      painter_.setWorldTransform(QTransform::fromScale(1.0 / factor, 1.0 / factor), true);
+      painter_.drawImage(inner.topLeft() * factor, enlarged);
+      painter_.restore();
       return;
     }
     QBrush pattern(bitmap);
