@@ -75,7 +75,6 @@ class DesktopScaleTest : public test::WindowTest {
  protected:
   void TearDown() override {
     frame_.reset();
-    test::SetDesktopScale(1);
     test::WindowTest::TearDown();
   }
   CMainFrame& Show(int scale) {

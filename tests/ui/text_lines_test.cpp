@@ -140,13 +140,7 @@ std::string Describe(const std::vector<Misaligned>& off) {
   return s;
 }
 
-class TextLinesTest : public test::WindowTest, public ::testing::WithParamInterface<int> {
- protected:
-  void TearDown() override {
-    test::SetDesktopScale(1);
-    test::WindowTest::TearDown();
-  }
-};
+class TextLinesTest : public test::WindowTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(TextLinesTest, TimeCalculatorResultsStandOnTheirPickersLines) {
   const int scale = GetParam();

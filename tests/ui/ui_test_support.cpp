@@ -20,6 +20,7 @@ void ResetWindowState() {
   DisplayColors() = DisplayColorSet{};
   DiscardPendingColors();
   ZoneRowTable() = ZoneRows{};
+  SetDesktopScale(1);
 }
 
 void OnNextModal(std::function<void(QWidget* modal)> action) {

@@ -17,8 +17,8 @@ class QLineEdit;
 namespace quorlith::test {
 
 // Resets what the windows keep for the whole process between visits, so that no test
-// sees another's: the display colours, the colour choices not yet applied, and the rows
-// of Add New Location's zone combo.
+// sees another's: the display colours, the colour choices not yet applied, the rows of
+// Add New Location's zone combo, and the desktop scale.
 void ResetWindowState();
 
 class WindowTest : public StoreTest {

@@ -84,13 +84,7 @@ TEST_F(WindowMannersTest, FixedSizeWindowsOfferNoMaximiseAndDialogsStayWithTheir
 }
 
 class FocusMarkTest : public test::WindowTest,
-                      public ::testing::WithParamInterface<std::tuple<int, Qt::FocusReason>> {
- protected:
-  void TearDown() override {
-    test::SetDesktopScale(1);
-    test::WindowTest::TearDown();
-  }
-};
+                      public ::testing::WithParamInterface<std::tuple<int, Qt::FocusReason>> {};
 
 // However the focus came (a click moves no key), at every desktop scale the focused button
 // shows that Enter presses it, and loses the mark when the focus leaves.
@@ -178,21 +172,20 @@ int TextRoomOf(QComboBox* picker) {
   return field.width() - 2 * picker->style()->pixelMetric(QStyle::PM_ComboBoxFrameWidth);
 }
 
-class ScaledTextTest : public test::WindowTest, public ::testing::WithParamInterface<int> {
- protected:
-  void TearDown() override {
-    test::SetDesktopScale(1);
-    test::WindowTest::TearDown();
-  }
-};
+class ScaledTextTest : public test::WindowTest, public ::testing::WithParamInterface<int> {};
+
+// One country whose rate has the eight digits the handheld showed whole.
+void StoreTheLongestRate() {
+  WriteString(u"Countries\\USA"_s, u"Currency", u"US Dollar"_s);
+  WriteString(u"Countries\\USA"_s, u"Rate", u"0.00635012"_s);
+  WriteNumber(u"Countries", u"Count", 1);
+}
 
 // The handheld showed a rate's eight digits and a currency row whole in these fields.
 TEST_P(ScaledTextTest, CurrencyRatesShowsItsLongestRateAndRowWhole) {
   const int scale = GetParam();
   test::SetDesktopScale(scale);
-  WriteString(u"Countries\\USA"_s, u"Currency", u"US Dollar"_s);
-  WriteString(u"Countries\\USA"_s, u"Rate", u"0.00635012"_s);
-  WriteNumber(u"Countries", u"Count", 1);
+  StoreTheLongestRate();
   CCurrencyRatesDlg dialog;
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -233,9 +226,7 @@ int LeftGapOfText(QWidget* field, QLineEdit* edit) {
 TEST_P(ScaledTextTest, EditTextStandsClearOfItsFrame) {
   const int scale = GetParam();
   test::SetDesktopScale(scale);
-  WriteString(u"Countries\\USA"_s, u"Currency", u"US Dollar"_s);
-  WriteString(u"Countries\\USA"_s, u"Rate", u"0.00635012"_s);
-  WriteNumber(u"Countries", u"Count", 1);
+  StoreTheLongestRate();
   CCurrencyRatesDlg dialog;
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
